@@ -1,0 +1,49 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// A local date and time of day, to the second. Add and subtract std::chrono durations.
+using DateTime = std::chrono::local_seconds;
+
+// The one saved form: "2026-01-05T10:00:00".
+std::string FormatDateTime(DateTime time);
+std::optional<DateTime> ParseDateTime(std::string_view text);
+
+DateTime StartOfDay(DateTime time);
+std::chrono::year_month_day DateOf(DateTime time);
+int DayOfMonth(DateTime time);
+int DayOfYear(DateTime time);
+
+// The source of the date and time.
+class Calendar {
+public:
+    virtual ~Calendar() = default;
+    virtual DateTime Now() const = 0;
+};
+
+// The machine's local time.
+class SystemCalendar final : public Calendar {
+public:
+    DateTime Now() const override;
+};
+
+// A calendar that moves only when it is told to.
+class ManualCalendar final : public Calendar {
+public:
+    explicit ManualCalendar(DateTime start) : start_(start) {}
+
+    DateTime Now() const override;
+    void Set(DateTime time) { *this = ManualCalendar(time); }
+    void Advance(double seconds) { elapsed_ += seconds; }
+
+private:
+    DateTime start_;
+    double elapsed_ = 0;
+};
+
+}  // namespace engine

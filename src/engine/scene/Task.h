@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Owner.h"
+#include "engine/scene/Time.h"
+
+namespace engine {
+
+// Work that goes on over frames on behalf of an owner: a routine, a tween or a delayed call.
+class Job {
+public:
+    explicit Job(const Owner& owner) : life_(owner) {}
+    virtual ~Job() = default;
+
+    virtual bool IsRunning() const { return !stopped_ && life_.Lasts(); }
+    virtual void Advance() = 0;
+    void Stop() { stopped_ = true; }
+
+protected:
+    Life life_;
+
+private:
+    bool stopped_ = false;
+};
+
+// The way to stop a job early. Dropping it does not stop anything.
+class Task {
+public:
+    Task() = default;
+    explicit Task(std::weak_ptr<Job> job) : job_(std::move(job)) {}
+
+    bool IsRunning() const;
+
+    // Harmless when the job is over, and safe from inside it: a routine then ends at its next wait.
+    void Stop();
+
+private:
+    std::weak_ptr<Job> job_;
+};
+
+// A moment to come on one of the two clocks.
+class Deadline {
+public:
+    Deadline(double seconds, Timing timing);
+    bool HasPassed() const;
+
+private:
+    Timing timing_;
+    double moment_;
+};
+
+// Advances a world's jobs once a frame, oldest first. A job's first advance is in the frame after it was made.
+class Scheduler {
+public:
+    Task Add(std::shared_ptr<Job> job);
+    void AdmitNewJobs();
+    void Advance();
+    void Clear();
+
+private:
+    std::vector<std::shared_ptr<Job>> jobs_;
+    std::vector<std::shared_ptr<Job>> newJobs_;
+};
+
+// Calls `action` once after `seconds`, unless `owner` is destroyed or pooled first.
+Task Delay(const Owner& owner, float seconds, Action action, Timing timing = Timing::Game);
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "foundation/Catalogue.h"
+
+namespace game {
+
+void RegisterFoundation([[maybe_unused]] Catalogue& catalogue) {}
+
+}  // namespace game

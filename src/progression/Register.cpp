@@ -1,0 +1,7 @@
+#include "foundation/Catalogue.h"
+
+namespace game {
+
+void RegisterProgression([[maybe_unused]] Catalogue& catalogue) {}
+
+}  // namespace game
