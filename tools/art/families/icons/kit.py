@@ -98,9 +98,29 @@ def gilded(shapes):
     return recoloured(shapes, "#9C4A08", "#FFBE24", "#FFF6B8")
 
 
+def enlarged(shapes, x, y, scale, rotation=0, flip=False):
+    """Like `place`, but the ink grows much less than the picture, so that a large drawing keeps a fine outline."""
+    thinning = min(1, scale ** -0.72)
+
+    def thin(match):
+        width = float(match[2])
+        outline = min(width, 2 * EDGE)
+        return f'{match[1]}{width - outline * (1 - thinning):.2f}"'
+
+    return place(re.sub(rf'(stroke="{INK}" stroke-width=")([\d.]+)"', thin, shapes), x, y, scale, rotation, flip)
+
+
 def sticker(shapes, rim=3.5):
     """Thickens the outer outline and drops a little shadow, so that a picture holds together on any ground."""
-    outlined = [part for part in re.findall(r"<g [^>]*>|</g>|<path [^>]*>", shapes)
-                if not part.startswith("<path") or f'stroke="{INK}"' in part]
-    widened = re.sub(r'stroke-width="([\d.]+)"', lambda m: f'stroke-width="{float(m[1]) + rim:g}"', "".join(outlined))
-    return place(re.sub(r'fill="(?!none)[^"]*"', f'fill="{INK}"', widened), 0, rim * 0.3) + shapes
+    scales, backing = [1], []
+    for tag in re.findall(r"<g [^>]*>|</g>|<path [^>]*>", shapes):
+        if tag == "</g>":
+            scales.pop()
+        elif tag.startswith("<g"):
+            scales.append(scales[-1] * float(re.search(r"scale\(\S+ ([^)]+)", tag)[1]))
+        elif f'stroke="{INK}"' in tag:
+            tag = re.sub(r'(?<=stroke-width=")[\d.]+', lambda width: f"{float(width[0]) + rim / scales[-1]:.2f}", tag)
+        else:
+            continue
+        backing.append(re.sub(r'fill="(?!none)[^"]*"', f'fill="{INK}"', tag))
+    return place("".join(backing), 0, rim * 0.3) + shapes

@@ -1,7 +1,7 @@
 """Title ribbons, and the heraldry that opens and ends a battle."""
 from families.icons import gear, treasure
-from families.icons.kit import (BLUE, CREAM, GREEN, IRON, ORANGE, PURPLE, RED, TIMBER, YELLOW, cut, halo, mirrored,
-                                polar, recoloured, solid, sticker, stroke, twinkle)
+from families.icons.kit import (BLUE, CREAM, GREEN, IRON, ORANGE, PURPLE, RED, TIMBER, YELLOW, cut, enlarged, halo,
+                                mirrored, polar, recoloured, solid, sticker, stroke, twinkle)
 from paper import GOLD, INK, ellipse, flat, highlight, line, linear, place, shade, star
 
 RIBBON_COLOURS = {"ribbon": "#3583D8", "ribbon_red": "#D63F38", "ribbon_gold": "#F2A51F", "ribbon_green": "#52AE3E",
@@ -49,29 +49,29 @@ def crest(backing, emblem, colour):
 
 
 def victory():
-    shield = place(gear.shield(BLUE, place(treasure.gold_star(), 0, -4, 0.55)), 0, -14, 2.1)
-    backing = mirrored(place(wing(), 60, 30)) + place(gear.crossed_swords(), 0, -30, 2.9)
-    glints = twinkle(130, 70, 22, YELLOW) + twinkle(790, 200, 18, YELLOW) + twinkle(660, 36, 16, CREAM)
-    return crest(backing, shield + place(treasure.crown(), 0, -152, 1.35), RIBBON_COLOURS["ribbon_red"]) + glints
+    shield = enlarged(gear.shield(BLUE, place(treasure.gold_star(), 0, -4, 0.55)), 0, -14, 2.1)
+    backing = mirrored(place(wing(), 60, 40) + enlarged(gear.sword(), 92, -66, 2.1, 36))
+    glints = twinkle(96, 90, 22, YELLOW) + twinkle(812, 170, 18, YELLOW) + twinkle(660, 36, 16, CREAM)
+    return crest(backing, shield + enlarged(treasure.crown(), 0, -150, 1.35), RIBBON_COLOURS["ribbon_red"]) + glints
 
 
 def defeat():
     rag = "M0 -210Q60 -214 130 -180L104 -166L136 -136L92 -136L104 -96L62 -120L40 -98L0 -118Z"
     torn = cut(rag, MOURNING) + flat(ellipse(52, -168, 11, 8), INK) + stroke("M0 40V-216", shade(TIMBER), 9)
     crack = line("M10 -50L-2 -36L8 -28M-38 8L-26 12L-24 24", INK, 3)
-    shield = place(gear.shield(shade(RED, 0.4), place(gear.skull(), 0, -2, 0.55) + crack, IRON), 0, -36, 2.3, -8)
-    swords = recoloured(place(gear.crossed_swords(), 0, -40, 2.9), "#332A45", "#8A88A3", "#C9CADB")
-    return crest(mirrored(place(torn, 110, 60, 1, 32)) + swords, shield, MOURNING)
+    shield = enlarged(gear.shield(shade(RED, 0.4), place(gear.skull(), 0, -2, 0.55) + crack, IRON), 0, -36, 2.3, -8)
+    swords = recoloured(mirrored(enlarged(gear.sword(), 84, -66, 2.1, 32)), "#332A45", "#8A88A3", "#C9CADB")
+    return crest(mirrored(place(torn, 130, 50, 1, 38)) + swords, shield, MOURNING)
 
 
 def tie():
     standards = place(standard(RED), 110, 50, 0.95, 30) + place(standard(BLUE), -110, 50, 0.95, -30, flip=True)
-    return crest(standards + mirrored(laurel(GREEN)), place(gear.scales(), 0, -50, 2.1), RIBBON_COLOURS["ribbon"])
+    return crest(standards + mirrored(laurel(GREEN)), enlarged(gear.scales(), 0, -50, 2.1), RIBBON_COLOURS["ribbon"])
 
 
 def versus():
     burst = cut(star(0, 0, 138, 92, 12, 6), ORANGE) + flat(star(0, 0, 104, 70, 12, 4), YELLOW) + halo(90)
-    return place(sticker(burst + place(gear.crossed_swords(BLUE, RED), scale=2.3)), 160, 160)
+    return place(sticker(burst + enlarged(gear.crossed_swords(BLUE, RED), 0, 0, 2.3)), 160, 160)
 
 
 def build(out):
