@@ -32,7 +32,8 @@ def swordman(cloth=BLUE):
 
 def archer(cloth=BLUE):
     hood = "M8 -56C40 -30 50 22 22 36H-22C-50 22 -44 -34 8 -56Z"
-    return (shoulders(cloth) + cut(hood, GREEN) + face() + cut("M-30 0Q-26 -28 0 -28Q26 -28 30 0Q12 -6 6 -16Q-10 -4 -30 0Z", TIMBER)
+    return (shoulders(cloth) + cut(hood, GREEN) + face()
+            + cut("M-30 0Q-26 -28 0 -28Q26 -28 30 0Q12 -6 6 -16Q-10 -4 -30 0Z", TIMBER)
             + cut("M22 -26Q24 -54 50 -56Q50 -32 22 -26Z", RED) + solid(ellipse(0, 40, 6), YELLOW, 3))
 
 
@@ -46,7 +47,8 @@ def spearman(cloth=BLUE):
 def mage(cloth=BLUE):
     beard = "M-28 12Q-12 20 0 15Q12 20 28 12Q28 42 0 60Q-28 42 -28 12Z"
     return (shoulders(cloth) + face() + cut(beard, WHITE) + solid(ellipse(0, 14, 5.5, 5), SKIN, 3)
-            + cut(ellipse(0, -12, 48, 11), PURPLE) + cut("M-26 -16Q-14 -62 18 -60L38 -44L16 -44L26 -16Q0 -8 -26 -16Z", PURPLE)
+            + cut(ellipse(0, -12, 48, 11), PURPLE)
+            + cut("M-26 -16Q-14 -62 18 -60L38 -44L16 -44L26 -16Q0 -8 -26 -16Z", PURPLE)
             + flat(star(-1, -30, 11, 5), YELLOW))
 
 
@@ -56,7 +58,8 @@ def giant(hide=GIANT_HIDE, eyes=INK):
     return (cut("M-56 56Q-60 4 0 2Q60 4 56 56Q0 62 -56 56Z", hide) + solid("M-46 20L-32 11L22 59H-4Z", LEATHER, 3.5)
             + mirrored(cut(ellipse(35, -8, 9, 10), hide)) + cut("M-8 -40Q-14 -58 4 -57Q16 -52 8 -40Z", NIGHT)
             + cut("M0 -45C30 -45 32 -20 35 0C48 44 -48 44 -35 0C-32 -20 -30 -45 0 -45Z", hide)
-            + line("M-26 16Q0 10 26 16", INK, 4) + mirrored(features) + solid(ellipse(0, -1, 8, 6), shade(hide, 0.12), 3))
+            + line("M-26 16Q0 10 26 16", INK, 4) + mirrored(features)
+            + solid(ellipse(0, -1, 8, 6), shade(hide, 0.12), 3))
 
 
 def minion():

@@ -28,7 +28,8 @@ def up_arrow(colour=GREEN):
 def anvil():
     iron = "M-56 -2H46V16Q22 18 22 32L36 44V53H-32V44L-16 32Q-16 22 -28 20Q-48 16 -56 -2Z"
     hammer = stroke("M0 0H52", TIMBER, 8) + cut(box(-14, -21, 28, 42, 6), SILVER)
-    return cut(iron, IRON) + gleam("M-38 5H36", 3, 0.5) + place(hammer, -8, -30, 0.95, -18) + twinkle(-38, -20, 14, YELLOW)
+    return (cut(iron, IRON) + gleam("M-38 5H36", 3, 0.5) + place(hammer, -8, -30, 0.95, -18)
+            + twinkle(-38, -20, 14, YELLOW))
 
 
 def book():
@@ -47,7 +48,8 @@ def potion(colour=PINK):
 
 def conical_flask():
     glass = polygon([(-12, -46), (12, -46), (12, -16), (48, 52), (-48, 52), (-12, -16)], 10)
-    return (flat(glass, ICE) + flat(polygon([(-25, 8), (25, 8), (48, 52), (-48, 52)], 10), GREEN) + line(glass, INK, 4.5)
+    return (flat(glass, ICE) + flat(polygon([(-25, 8), (25, 8), (48, 52), (-48, 52)], 10), GREEN)
+            + line(glass, INK, 4.5)
             + cut(box(-19, -53, 38, 12, 5), ICE) + flat(ellipse(-10, 32, 6) + ellipse(4, 20, 4), WHITE, 0.7))
 
 
@@ -65,7 +67,8 @@ def checklist():
 
 
 def calendar(mark=None, colour=RED):
-    days = "".join(flat(box(x, y, 16, 16, 3), GREEN if (x, y) == (15, 22) else SAND) for x in (-31, -8, 15) for y in (-2, 22))
+    days = "".join(flat(box(x, y, 16, 16, 3), GREEN if (x, y) == (15, 22) else SAND) for x in (-31, -8, 15)
+                   for y in (-2, 22))
     return (cut(box(-47, -42, 94, 94, 12), CREAM) + solid("M-47 -16V-30Q-47 -42 -35 -42H35Q47 -42 47 -30V-16Z", colour)
             + mirrored(solid(box(18, -54, 11, 24, 6), SILVER, 3.5)) + (place(mark, 0, 18, 0.58) if mark else days))
 
@@ -76,13 +79,15 @@ def infinity():
 
 def chart():
     sheet = polygon([(-52, -36), (-18, -46), (18, -36), (52, -46), (52, 38), (18, 48), (-18, 38), (-52, 48)], 3)
-    trail = "".join(flat(ellipse(x, y, 3.8), LEATHER) for x, y in ((-38, 26), (-29, 16), (-17, 13), (-5, 17), (7, 14), (16, 4)))
+    trail = "".join(flat(ellipse(x, y, 3.8), LEATHER)
+                    for x, y in ((-38, 26), (-29, 16), (-17, 13), (-5, 17), (7, 14), (16, 4)))
     return (flat(sheet, "#F6DFA8") + flat("M-18 -46L18 -36V48L-18 38Z", SAND) + line(sheet, INK, 4.5) + trail
             + solid("M-43 -6L-31 -28L-19 -6Z", GREEN, 3) + line("M22 -26L40 -8M40 -26L22 -8", RED, 7))
 
 
 def podium():
-    return (cut(box(-54, 16, 38, 36, 4), SILVER) + cut(box(16, 26, 38, 26, 4), BRONZE) + cut(box(-20, -6, 40, 58, 4), YELLOW)
+    return (cut(box(-54, 16, 38, 36, 4), SILVER) + cut(box(16, 26, 38, 26, 4), BRONZE)
+            + cut(box(-20, -6, 40, 58, 4), YELLOW)
             + place(line(treasure.NUMERALS[1], LEATHER, 7), 0, 23) + place(treasure.gold_star(), 0, -33, 0.44))
 
 
@@ -99,7 +104,8 @@ def wheel():
 
 def news():
     return (cut(box(-38, -44, 76, 88), CREAM) + cut(box(-48, -53, 96, 18, 9), SAND) + cut(box(-48, 35, 96, 18, 9), SAND)
-            + line("M-24 -20H24", RED, 7) + line("M6 -4H25M6 8H25M6 20H18", IRON, 4) + flat(box(-27, -7, 24, 30, 3), BLUE))
+            + line("M-24 -20H24", RED, 7) + line("M6 -4H25M6 8H25M6 20H18", IRON, 4)
+            + flat(box(-27, -7, 24, 30, 3), BLUE))
 
 
 def dice():
@@ -113,7 +119,7 @@ def duel():
 
 
 def titan():
-    return place(gear.horns(), 0, 0, 0.95) + busts.giant("#8FA0B8", RED)
+    return place(gear.horns() + busts.giant("#8FA0B8", RED), scale=0.94)
 
 
 def unknown(picture):
@@ -136,7 +142,8 @@ def brazilian_flag():
 
 
 def mexican_flag():
-    eagle = flat("M-9 -12Q2 -12 3 -6L7 -12L11 -8L7 -6Q8 4 0 7L-8 4L-4 -2Z", LEATHER) + line("M-12 4Q0 20 12 4", GREEN, 3.5)
+    eagle = (flat("M-9 -12Q2 -12 3 -6L7 -12L11 -8L7 -6Q8 4 0 7L-8 4L-4 -2Z", LEATHER)
+             + line("M-12 4Q0 20 12 4", GREEN, 3.5))
     return flag(WHITE, flat(box(-54, -37, 36, 74), "#1F8A56") + flat(box(18, -37, 36, 74), RED) + eagle)
 
 

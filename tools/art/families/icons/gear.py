@@ -12,7 +12,8 @@ def sword(hilt=YELLOW, steel=SILVER):
     """A sword that points up; like the other long tools, it fits an icon when it is tilted."""
     blade = polygon([(0, -68), (13, -50), (11, 26), (-11, 26), (-13, -50)], 2)
     return (flat(blade, steel) + flat("M0 -68L13 -50L11 26H0Z", shade(steel, 0.22)) + gleam("M-6 -47L-5 4", 3, 0.9)
-            + line(blade, INK, 4) + solid(box(-6, 30, 12, 24), LEATHER, 4) + glossy(box(-26, 22, 52, 13, 7), hilt, 20, 36)
+            + line(blade, INK, 4) + solid(box(-6, 30, 12, 24), LEATHER, 4)
+            + glossy(box(-26, 22, 52, 13, 7), hilt, 20, 36)
             + glossy(ellipse(0, 57, 8.5), hilt, 48, 66))
 
 
@@ -25,18 +26,23 @@ def crossed_swords(left=YELLOW, right=YELLOW):
 
 
 def pick():
-    return (stroke("M0 -44V56", TIMBER, 9) + cut("M-52 -20Q-34 -54 0 -54Q34 -54 52 -20Q28 -35 0 -34Q-28 -35 -52 -20Z", SILVER)
+    return (stroke("M0 -44V56", TIMBER, 9)
+            + cut("M-52 -20Q-34 -54 0 -54Q34 -54 52 -20Q28 -35 0 -34Q-28 -35 -52 -20Z", SILVER)
             + cut(box(-10, -58, 20, 29, 4), IRON))
 
 
 def dart():
-    return (solid("M0 30L13 42V62L0 52L-13 62V42Z", RED, 4) + stroke("M0 -36V50", SAND, 3.5)
-            + solid("M0 -64L14 -34L0 -39L-14 -34Z", SILVER, 4))
+    return (solid("M0 24L16 38V62L0 52L-16 62V38Z", RED, 4) + stroke("M0 -36V50", SAND, 5.5)
+            + solid("M0 -66L18 -28L0 -35L-18 -28Z", SILVER, 4))
+
+
+def bow_stave():
+    return (line("M-52 8L0 32L52 8", INK, 6) + line("M-52 8L0 32L52 8", CREAM, 2)
+            + stroke("M-56 10Q-46 8 -40 -4Q0 -48 40 -4Q46 8 56 10", TIMBER, 9))
 
 
 def bow():
-    return (line("M-52 8L0 32L52 8", INK, 6) + line("M-52 8L0 32L52 8", CREAM, 2)
-            + stroke("M-56 10Q-46 8 -40 -4Q0 -48 40 -4Q46 8 56 10", TIMBER, 9) + place(dart(), 0, -6, 0.9))
+    return bow_stave() + place(dart(), 0, -6, 0.9)
 
 
 def spear():
@@ -51,7 +57,8 @@ def staff():
 
 def club():
     spikes = mirrored(solid("M18 -50L37 -44L20 -32Z M16 -22L33 -13L13 -5Z", SILVER, 3.5))
-    return (spikes + cut("M-7 58L-10 14Q-24 -20 -23 -42Q-20 -62 0 -62Q20 -62 23 -42Q24 -20 10 14L7 58Q0 64 -7 58Z", TIMBER)
+    return (spikes + cut("M-7 58L-10 14Q-24 -20 -23 -42Q-20 -62 0 -62Q20 -62 23 -42Q24 -20 10 14L7 58Q0 64 -7 58Z",
+                         TIMBER)
             + solid(box(-12, 16, 24, 10, 3), IRON, 3.5) + solid(ellipse(-3, -40, 5) + ellipse(2, -14, 5), SILVER, 3))
 
 
@@ -76,7 +83,8 @@ def breastplate():
 def boot():
     wing = "M-8 2Q-44 6 -44 -10Q-56 -14 -52 -26Q-62 -34 -56 -48Q-16 -36 -8 2Z"
     return (cut("M-22 -38H18L17 4Q54 10 54 40H-26Z", TIMBER) + solid(box(-28, 36, 84, 13, 5), shade(LEATHER))
-            + cut(box(-28, -48, 52, 19, 6), SAND) + line("M6 -16H16M6 -4H16", INK, 3.5) + place(cut(wing, WHITE), 4, 12))
+            + cut(box(-28, -48, 52, 19, 6), SAND) + line("M6 -16H16M6 -4H16", INK, 3.5)
+            + place(cut(wing, WHITE), 4, 12))
 
 
 def bolt(colour=YELLOW):
@@ -122,8 +130,10 @@ def scales():
 
 def tower(flag=BLUE):
     wall = "M-36 -26H-20V-15H-8V-26H8V-15H20V-26H36V2L28 8L33 54H-33L-28 8L-36 2Z"
+    bricks = "".join(box(x, y, 11, 6, 2) for x, y in ((-29, -9), (14, -6), (-8, -4), (-26, 22), (15, 28), (-28, 42)))
     return (stroke("M0 -24V-54", TIMBER, 2) + solid("M2 -57L34 -47L2 -36Z", flag, 4) + cut(wall, "#C3BDBF")
-            + line("M-27 8H27M-28 22H-19M18 30H28", shade(STONE), 3) + solid("M-12 54V34Q0 16 12 34V54Z", NIGHT, 3.5))
+            + flat("M-27 8H27L28 14H-28Z", INK, 0.2) + flat(bricks, shade(STONE, 0.1), 0.7)
+            + solid("M-12 54V34Q0 16 12 34V54Z", NIGHT, 3.5))
 
 
 def war_horn():
@@ -136,11 +146,12 @@ def statue():
     marble = "#D3CFD6"
     return (cut("M-20 -22H20L27 32H-27Z", marble) + mirrored(cut(ellipse(20, -16, 10, 9), marble))
             + cut("M-15 -26V-42Q0 -66 15 -42V-26Q0 -16 -15 -26Z", marble) + line("M-8 -38H8M0 -38V-28", INK, 4)
-            + place(sword(), 0, 6, 0.42, 180) + cut(box(-31, 30, 62, 16, 2), STONE) + cut(box(-42, 43, 84, 13, 3), STONE))
+            + place(sword(), 0, 6, 0.42, 180) + cut(box(-31, 30, 62, 16, 2), STONE)
+            + cut(box(-42, 43, 84, 13, 3), STONE))
 
 
 def sacrifice():
-    return place(flame(PURPLE, "#E7B4FF"), scale=1) + place(skull(), 0, 16, 0.58)
+    return flame(PURPLE, "#E7B4FF") + place(skull(), 0, 16, 0.58)
 
 
 ICONS = {

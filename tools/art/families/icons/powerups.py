@@ -2,7 +2,7 @@
 from paper import WHITE, ellipse, flat, line, place
 
 from . import busts, features, gear, signs, tiles, treasure
-from .kit import (BLUE, CREAM, GREEN, ICE, NAVY, NIGHT, ORANGE, PINK, PURPLE, RED, SILVER, TEAL, YELLOW, around,
+from .kit import (BLUE, CREAM, GREEN, ICE, NIGHT, ORANGE, PINK, PURPLE, RED, SILVER, TEAL, YELLOW, around,
                   cut, gilded, halo, mirrored, stroke, twinkle)
 
 SKY = "#62B8F0"
@@ -12,8 +12,8 @@ STORM = "#4A4A8C"
 
 
 def gold_rush():
-    coins = "".join(place(treasure.coin(), x, y, 0.42) for x, y in ((44, 14), (14, 42), (40, 42)))
-    return place(gear.pick(), -6, -2, 1, 35) + coins + place(gear.bolt(), -42, -2, 0.4)
+    coins = "".join(place(treasure.coin(), x, y, 0.34) for x, y in ((46, 24), (22, 46), (46, 46)))
+    return place(gear.pick(), 26, -8, 0.8, 24) + place(busts.miner(), -18, 6, 0.94) + coins
 
 
 def rage():
@@ -21,7 +21,7 @@ def rage():
 
 
 def arrow_rain():
-    return "".join(place(gear.dart(), x, y, size, 160) for x, y, size in ((-38, 12, 0.72), (38, -12, 0.72), (0, 2, 0.95)))
+    return "".join(place(gear.dart(), x, y, size, 160) for x, y, size in ((-38, 12, 0.76), (38, -12, 0.76), (0, 2, 1)))
 
 
 def madness():
@@ -38,7 +38,7 @@ def giant_strength():
 
 
 def statue_defence():
-    return place(gear.shield(BLUE), 0, 2, 1.14) + place(gear.statue(), 0, -2, 0.84) + place(gear.bow(), 38, 36, 0.5, 45)
+    return place(gear.statue(), -14, -1, 1.08) + place(gear.ICONS["defend"](), 32, 24, 0.62)
 
 
 def heal_all():
@@ -86,7 +86,8 @@ def storm():
 
 def punishment():
     beam = flat("M-24 -64H24L52 54H-52Z", CREAM, 0.6) + flat(ellipse(0, 52, 54, 10), WHITE, 0.9)
-    return beam + halo(60) + place(gear.sword(YELLOW, WHITE), 0, 0, 0.92, 180) + mirrored(place(signs.cloud(), 42, -42, 0.44))
+    return (beam + halo(60) + place(gear.sword(YELLOW, WHITE), 0, 0, 0.92, 180)
+            + mirrored(place(signs.cloud(), 42, -42, 0.44)))
 
 
 def pictures():
@@ -98,11 +99,11 @@ def pictures():
         "SpearmanMadness": (ORANGE, madness()),
         "MageOverpowered": (PINK, overpowered()),
         "GiantStrength": (FOREST, giant_strength()),
-        "StatueDefense": (NAVY, statue_defence()),
+        "StatueDefense": (SKY, statue_defence()),
         "HealAll": (GREEN, heal_all()),
         "MinorHeal": (TEAL, minor_heal()),
         "GoldenSwordman": (BLUE, golden(busts.swordman(), gear.sword())),
-        "GoldenArcher": (FOREST, golden(busts.archer(), place(gear.bow(), -8, 0, rotation=78))),
+        "GoldenArcher": (FOREST, golden(busts.archer(), place(gear.bow_stave(), -2, 0, rotation=82))),
         "GoldenSpearman": (RED, golden(busts.spearman(), gear.spear())),
         "SummonTheElite": (PURPLE, elite()),
         "GoldenMage": (PURPLE, golden(busts.mage(), gear.staff())),

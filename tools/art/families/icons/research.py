@@ -2,9 +2,9 @@
 from paper import ellipse, place
 
 from . import busts, features, gear, signs, tiles, treasure
-from .kit import (BLUE, BRONZE, CREAM, GREEN, IRON, NAVY, ORANGE, PINK, PURPLE, RED, SILVER, TEAL, YELLOW, solid,
-                  sticker)
 from .features import marked
+from .kit import (BLUE, BRONZE, CREAM, GREEN, ICE, IRON, NAVY, ORANGE, PINK, PURPLE, RED, SILVER, TEAL, YELLOW, solid,
+                  sticker)
 
 
 def discount():
@@ -23,7 +23,7 @@ def technologies():
         "PriceTech": (PURPLE, discount()),
         "PlayingGoldTech": (TEAL, marked(gear.crossed_swords(), treasure.coin(), 0.58)),
         "AtkSpeedTech": (ORANGE, gear.swift_sword()),
-        "MiningSpeedTech": (NAVY, marked(gear.tilted(gear.pick()), gear.bolt())),
+        "MiningSpeedTech": (YELLOW, marked(gear.tilted(gear.pick()), gear.bolt(ICE))),
         "GoldBagSizeTech": (PINK, treasure.sack()),
         "BonusGoldTech": (NAVY, statue_income()),
     }
@@ -52,7 +52,7 @@ def kind_marks():
     tools = {"MINER": gear.pick, "SWORD": gear.sword, "ARCHER": gear.bow, "SPEAR": gear.spear, "MAGE": gear.staff,
              "GIANT": gear.club}
     pictures = {kind: gear.tilted(tool()) for kind, tool in tools.items()} | {"GOAL": gear.statue()}
-    return {kind: place(sticker(solid(ellipse(0, 0, 26), CREAM, 3) + place(picture, scale=0.4), 2), 29, 130)
+    return {kind: place(sticker(solid(ellipse(0, 0, 31), CREAM, 3) + place(picture, scale=0.52), 2), 35, 124)
             for kind, picture in pictures.items()}
 
 

@@ -14,7 +14,8 @@ GIFTS = {"red": (RED, YELLOW), "blue": (BLUE, CREAM), "green": (GREEN, RED), "pu
 
 
 def one_coin(x, y, size=1, turn=0):
-    face = solid(ellipse(0, 0, 20), "#FFD94F", 3.5) + flat(ellipse(0, 0, 13), AMBER) + flat(ellipse(1, 1.5, 11), "#FBB829")
+    face = (solid(ellipse(0, 0, 20), "#FFD94F", 3.5) + flat(ellipse(0, 0, 13), AMBER)
+            + flat(ellipse(1, 1.5, 11), "#FBB829"))
     return place(face + line("M-15 -5Q-12 -13 -5 -15", CREAM, 2.5), x, y, size, turn / 3)
 
 
@@ -32,7 +33,8 @@ def heap(item, x, base, rows, seed=1):
 
 
 def coin_stack(x, base, count):
-    coin = (solid("M-34 0V12C-34 30 34 30 34 12V0Z", AMBER, 3.5) + line("M-20 14V19M-6 17V22M8 17V21M22 14V18", LEATHER, 2, 0.6)
+    coin = (solid("M-34 0V12C-34 30 34 30 34 12V0Z", AMBER, 3.5)
+            + line("M-20 14V19M-6 17V22M8 17V21M22 14V18", LEATHER, 2, 0.6)
             + solid(ellipse(0, 0, 34, 13), "#FFD94F", 3.5) + flat(ellipse(0, 0, 22, 7), "#FBB829"))
     return "".join(place(coin, x + (0, 3, -2)[i % 3], base - 24 - 14 * i) for i in range(count))
 
@@ -40,7 +42,8 @@ def coin_stack(x, base, count):
 def chest_body(wood, metal):
     return (cut("M-88 8H88L82 98H-82Z", wood) + line("M-84 44H84M-82 70H82", shade(wood, 0.45), 3)
             + cut(box(-88, 84, 176, 16, 5), metal) + mirrored(cut("M64 8H90L85 100H62Z", metal))
-            + cut(box(-94, 2, 188, 18, 6), metal) + mirrored(flat(ellipse(75, 38, 3.5) + ellipse(74, 80, 3.5), shade(metal, 0.6))))
+            + cut(box(-94, 2, 188, 18, 6), metal)
+            + mirrored(flat(ellipse(75, 38, 3.5) + ellipse(74, 80, 3.5), shade(metal, 0.6))))
 
 
 def clasp(y):
@@ -65,12 +68,14 @@ def open_chest(wood, metal, contents=""):
 
 def open_sack(item, cloth, emblem):
     return (cut("M-48 -18C-104 30 -92 100 0 100C92 100 104 30 48 -18Z", cloth) + heap(item, 0, -36, (1, 2, 3))
-            + cut("M-62 -36Q0 -16 62 -36Q72 -20 54 -10Q0 8 -54 -10Q-72 -20 -62 -36Z", cloth) + place(emblem, 0, 48, 0.6))
+            + cut("M-62 -36Q0 -16 62 -36Q72 -20 54 -10Q0 8 -54 -10Q-72 -20 -62 -36Z", cloth)
+            + place(emblem, 0, 48, 0.6))
 
 
 def barrel(item):
     staves = line("M-34 -6Q-42 50 -32 98M0 -4V100M34 -6Q42 50 32 98", shade(TIMBER, 0.45), 3)
-    return (heap(item, 0, -22, (1, 2, 3, 4)) + cut("M-68 -14Q0 0 68 -14Q84 44 62 94Q0 108 -62 94Q-84 44 -68 -14Z", TIMBER)
+    return (heap(item, 0, -22, (1, 2, 3, 4))
+            + cut("M-68 -14Q0 0 68 -14Q84 44 62 94Q0 108 -62 94Q-84 44 -68 -14Z", TIMBER)
             + staves + stroke("M-70 -4Q0 12 70 -4M-70 68Q0 84 70 68", IRON, 9))
 
 

@@ -10,7 +10,8 @@ NUMERALS = {1: "M-7 -8L2 -15V15", 2: "M-9 -8C-6 -20 12 -16 9 -5L-9 14H10", 3: "M
 def coin():
     stamp = polygon([(-19, 15), (-23, -14), (-10, -3), (0, -20), (10, -3), (23, -14), (19, 15)], 2)
     return (solid(ellipse(0, 3, 50), AMBER) + flat(ellipse(-1, -1, 46, 44), "#FFD94F") + flat(ellipse(0, 1, 35), AMBER)
-            + flat(ellipse(1, 3, 32), "#FBB829") + place(flat(stamp, "#D67F17"), 1.5, 5) + place(flat(stamp, "#FFEB8F"), 0, 2)
+            + flat(ellipse(1, 3, 32), "#FBB829") + place(flat(stamp, "#D67F17"), 1.5, 5)
+            + place(flat(stamp, "#FFEB8F"), 0, 2)
             + line(ellipse(0, 3, 50), INK, 4.5) + gleam("M-38 -14Q-31 -32 -14 -38", 5, 0.9))
 
 
@@ -62,7 +63,8 @@ def place_medal(number, metal, cloth):
 
 
 def rank():
-    chevrons = "".join(solid(f"M-24 {y}L0 {y + 12}L24 {y}V{y + 12}L0 {y + 24}L-24 {y + 12}Z", YELLOW, 3) for y in (-4, 14))
+    chevrons = "".join(solid(f"M-24 {y}L0 {y + 12}L24 {y}V{y + 12}L0 {y + 24}L-24 {y + 12}Z", YELLOW, 3)
+                       for y in (-4, 14))
     return (cut(polygon([(-40, -52), (40, -52), (40, 32), (0, 57), (-40, 32)], 8), NAVY) + chevrons
             + solid(star(0, -24, 20, 9, radius=2), YELLOW, 3))
 
