@@ -18,7 +18,7 @@ function(generate kind)
 endfunction()
 
 generate(art)
-#AUDIO
-add_custom_target(resources ALL DEPENDS art.stamp)
+generate(audio Resources/Audio/*)
+add_custom_target(resources ALL DEPENDS art.stamp audio.stamp)
 
 install(DIRECTORY Resources/ ${GENERATED}/ DESTINATION share/plinthfall)
