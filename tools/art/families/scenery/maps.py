@@ -3,7 +3,7 @@ import random
 from dataclasses import dataclass
 from typing import Callable
 
-from paper import ellipse, flat, highlight, mix, place, shade
+from paper import box, ellipse, flat, highlight, line, mix, place, shade
 
 from . import nature, sky
 from .brush import land, mist, skyline, strew, through, trace, wash
@@ -29,18 +29,33 @@ class Place:
     litter: list  # small things off the road
     props: list  # larger things in the foreground
     starry: bool = False
+    paved: bool = False
 
 
-def road(rng, turf, colour):
+def flagstones(colour):
+    """What is left of an old paving."""
+    stones = ((0, 0, 74), (82, 0, 56), (-34, 27, 60), (34, 27, 80), (122, 27, 44), (10, 54, 66))
+    shapes = "".join(box(x, y, width, 20, 8) for x, y, width in stones)
+    return place(flat(shapes, shade(colour, 0.11)), 0, 4) + flat(shapes, highlight(colour, 0.1))
+
+
+def ruts(rng, colour):
+    tracks = (through(trace(skyline(rng, WIDTH, level, 9), WIDTH)) for level in (196, 290))
+    return "".join(line(track, shade(colour, 0.04), 22) + line(track, shade(colour, 0.07), 6) for track in tracks)
+
+
+def road(rng, turf, colour, paved):
     top = trace(skyline(rng, WIDTH, ROAD_TOP, 9, (3, 8, 19)), WIDTH)
     bottom = trace(skyline(rng, WIDTH, ROAD_BOTTOM, 12, (2, 7, 17)), WIDTH)
     shape = through(top + bottom[::-1]) + "Z"
     bank = through(top + [(x, y + 10) for x, y in reversed(top)]) + "Z"
     patches = [flat(ellipse(0, 0, 130, 13) + ellipse(80, 14, 90, 10), tone)
                for tone in (highlight(colour, 0.1), shade(colour, 0.045))]
+    paving = strew(rng, [flagstones(colour)], 11, WIDTH, (ROAD_TOP + 34, ROAD_BOTTOM - 110))
     verge = [nature.tuft(turf)]
     return (flat(shape, colour, outline=20, ink=mix(turf, colour, 0.4)) + flat(bank, shade(colour, 0.1))
             + strew(rng, patches, 22, WIDTH, (ROAD_TOP + 44, ROAD_BOTTOM - 50), (0.5, 1.3))
+            + (paving if paved else ruts(rng, colour))
             + strew(rng, [nature.pebble(colour)], 30, WIDTH, (ROAD_TOP + 30, ROAD_BOTTOM - 20), (0.4, 0.9))
             + strew(rng, verge, 46, WIDTH, (ROAD_BOTTOM + 14, ROAD_BOTTOM + 22), (0.7, 1.3)))
 
@@ -50,7 +65,7 @@ def ground(rng, scene):
     deep = shade(turf, 0.3)
     tufts = [nature.tuft(shade(turf, 0.16)), nature.tuft(highlight(turf, 0.16))]
     return (land(skyline(rng, WIDTH, 22, 9), WIDTH, GROUND_HEIGHT + 8, highlight(turf, 0.08), shade(turf, 0.16))
-            + strew(rng, tufts, 40, WIDTH, (44, 66), (0.45, 0.7)) + road(rng, turf, scene.road)
+            + strew(rng, tufts, 40, WIDTH, (44, 66), (0.45, 0.7)) + road(rng, turf, scene.road, scene.paved)
             + land(skyline(rng, WIDTH, 530, 26), WIDTH, GROUND_HEIGHT + 8, shade(turf, 0.13), deep)
             + land(skyline(rng, WIDTH, 740, 34), WIDTH, GROUND_HEIGHT + 8, shade(turf, 0.27), shade(turf, 0.42))
             + strew(rng, tufts[:1] + scene.litter, 44, WIDTH, (440, 560), (0.75, 1.1))

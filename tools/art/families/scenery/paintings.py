@@ -48,7 +48,7 @@ def standoff(seed, colours, cloud_colour, light, turf, trees, dusk):
     field = flat(blob([(CENTRE, 730), (2500, 900), (2300, 1060), (220, 1060), (20, 900)]), mix(turf, "#EBCF94", 0.7))
     near = skyline(rng, WIDTH, 1010, 20)
     dark = mix(turf, dusk, 0.68)
-    frame = arrange((trees[0], 70, 1090, 2.5), (trees[-1], 2460, 1100, 2.7), (nature.bush(), 340, 1070, 1.9),
+    frame = arrange((trees[0], -50, 1090, 2.5), (trees[-1], 2460, 1100, 2.7), (nature.bush(), 340, 1070, 1.9),
                     (nature.rock(), 2180, 1060, 1.7))
     return (heavens(colours, cloud_colour) + rays(CENTRE, 600, 1300, highlight(air, 0.6), 18, 0.5)
             + glow(CENTRE, 600, 640, air, 0.9) + place(light, CENTRE, 590, 1.6) + place(sky.birds(dusk), 1380, 470)
@@ -76,7 +76,7 @@ def home():
     oak, pine, tent, earth = nature.oak(), nature.pine(), buildings.tent(), "#DEC791"
     peaks = strew(rng, [nature.peak("#6C93C4")], 7, WIDTH, (570, 600), (0.75, 1.15))
     yard = blob([(300, 800), (800, 690), (1720, 690), (2240, 800), (2000, 980), (1260, 1010), (520, 980)])
-    lane = "M850 596Q900 680 740 770H1060Q980 660 910 596Z"
+    lane = "M846 622Q880 690 740 770H1060Q960 680 914 622Z"
     camp = arrange(
         (statue(sword_tilt=14), CENTRE + 20, 745, 0.8), (tent, 1700, 720, 1.15), (buildings.tent("#E0A53D"), 1960, 700, 0.85),
         (tent, 560, 740, 1), (buildings.brazier(), 1070, 752, 0.8), (buildings.brazier(), 1490, 752, 0.8),
@@ -90,7 +90,7 @@ def home():
             + hazed(wooded_hill(rng, 596, turf, [oak, pine, oak], 17, 0.52) + place(buildings.castle(), 880, 622, 0.82), air, 0.16)
             + land(skyline(rng, WIDTH, 622, 4), WIDTH, HEIGHT + 8, highlight(turf, 0.1), shade(turf, 0.16))
             + strew(rng, flowers, 130, WIDTH, (650, 1070), (0.6, 1))
-            + flat(yard, earth, outline=22, ink=mix(turf, earth, 0.45)) + flat(lane.replace("596", "622"), earth)
+            + flat(yard, earth, outline=22, ink=mix(turf, earth, 0.45)) + flat(lane, earth)
             + flat(ellipse(CENTRE + 20, 752, 270, 44), shade(earth, 0.08))
             + "".join(place(nature.pebble(earth), rng.randint(600, 1920), rng.randint(780, 940), rng.uniform(0.5, 1)) for _ in range(26))
             + camp + hazed(strew(rng, [nature.bush("#4F9F4A")], 13, WIDTH, (1090, 1130), (1.3, 2)), "#1F4A40", 0.25))

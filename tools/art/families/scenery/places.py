@@ -88,7 +88,8 @@ def desert():
         roadside("#E9BC72", [nature.cactus(), nature.palm()], 6, [rock("#C9946A"), nature.cactus()],
                  (nature.palm(), 250, 1.15), (nature.ribs(), 700, 0.9), (buildings.ruin(SANDSTONE), 1400, 1.15),
                  (nature.palm(), 1830, 1), (buildings.column(SANDSTONE, 160, False), 2160, 1)),
-        [nature.pebble("#C9946A")], [rock("#C9946A"), place(nature.cactus(), scale=0.7), nature.skull()])
+        [nature.pebble("#C9946A")], [rock("#C9946A"), place(nature.cactus(), scale=0.7), nature.skull()],
+        paved=True)
 
 
 def swamp():
@@ -110,7 +111,8 @@ def coast():
         roadside("#7C927F", [buildings.gravestone()], 7, [rock(stone), buildings.gravestone(), nature.reeds("#7F9478")],
                  (snag, 260, 1.15), (nature.ribs(), 720, 1.1), (sea.lighthouse("#9CF2C0"), 1440, 1.02),
                  (rock(stone), 1530, 1.2), (snag, 2000, 0.95), rise=398),
-        [nature.pebble(stone), nature.tuft("#A5B294")], [rock(stone), nature.skull(), nature.pool("#5FA59C", "#68786E")])
+        [nature.pebble(stone), nature.tuft("#A5B294")], [rock(stone), nature.skull(), nature.pool("#5FA59C", "#68786E")],
+        paved=True)
 
 
 def cove():
@@ -122,7 +124,7 @@ def cove():
                  (palm, 300, 1.25), (buildings.lantern(), 800, 0.9), (sea.wreck(), 1230, 1.35), (palm, 1720, 1.1),
                  (sea.anchor(), 2100, 0.9), rise=398),
         [nature.pebble(stone), place(nature.starfish("#C98A8F"), scale=0.7)],
-        [rock(stone), sea.chest(), nature.pool("#4678B0", "#5A638A")], starry=True)
+        [rock(stone), buildings.barrel(), nature.pool("#4678B0", "#5A638A")], starry=True)
 
 
 def lair():
@@ -141,13 +143,13 @@ def haven():
     return Place(
         "haven", ("#44357A", "#D2667A", "#FFCB86"), sky.sun("#FFE9A8") + glow(0, 0, 120, WHITE, 0.4), "#F7A999",
         "#B98F62", "#D9B98A",
-        offshore("#6A4A78", "#F0AE8A", "#4F7398", (sea.skull_rock(), 1000, 0.85), (sea.ship(), 300, 0.5),
-                 (sea.ship(ENEMY), 1900, 0.45)),
+        offshore("#6A4A78", "#F0AE8A", "#4F7398", (sea.skull_rock(), 1000, 0.85), (sea.ship(), 1480, 0.8),
+                 (sea.ship(ENEMY), 380, 0.55), (sea.ship(), 2150, 0.4)),
         roadside("#B98F62", [palm], 5, [buildings.barrel(), buildings.crate(), sea.chest()],
-                 (hut, 200, 1.2), (buildings.lantern(), 380, 0.9), (palm, 660, 1.2), (sea.ship(), 1500, 1.02),
-                 (sea.jetty(), 1440, 1), (hut, 1900, 1.05), (buildings.pennant(sea.BLACK_SAIL, 130), 2100, 1.6), rise=398),
+                 (hut, 200, 1.2), (buildings.lantern(), 380, 0.9), (palm, 660, 1.2), (sea.jetty(), 1400, 1),
+                 (buildings.lantern(), 1580, 0.9), (hut, 1900, 1.05), (buildings.pennant(sea.BLACK_SAIL, 130), 2100, 1.6), rise=398),
         [nature.pebble("#A07A58"), place(nature.starfish(), scale=0.7)],
-        [buildings.barrel(), sea.chest(), rock("#8F7580"), place(sea.anchor(), scale=0.8)])
+        [buildings.barrel(), buildings.crate(), rock("#8F7580"), place(sea.anchor(), scale=0.8)], paved=True)
 
 
 PLACES = (meadow, autumn, mountain_pass, desert, swamp, coast, cove, lair, haven)
