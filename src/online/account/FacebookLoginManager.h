@@ -1,0 +1,83 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "foundation/Singleton.h"
+#include "online/backend/PlayFapManager.h"
+
+namespace game {
+
+// The player's online identity: logs in and out, restores the cloud copy, and keeps the two synced maps through which
+// the rest of the game puts counters, flags and times into the cloud.
+class FacebookLoginManager final : public Singleton<FacebookLoginManager> {
+public:
+    std::string userName;
+    std::string facebookID;  // the backend's account id
+    Picture avatarSprite;    // none until the first answer
+    bool avatarIsLoaded = false;
+    int currentRankPosition = 0;  // 0 is the first place
+
+    Event<bool /*isValidAccount*/, bool /*isNewAccount*/, bool /*isFirstTimeLoginWithFacebook*/> facebookLoginSuccess;
+    Event<bool /*isReloadData*/> facebookLoginReloadData;
+    Event<> facebookLoginError;
+
+    // The player's picture has arrived, or has gone with a logout.
+    Event<> avatarChanged;
+
+    void Configure(const Config& fields) override;
+    void OnCreate() override { ReloadProcessData(); }
+    void OnStart() override;
+
+    bool isLoggedIn() const;
+
+    // From a login until the device's copy is found or chosen to be the one to keep, saves must leave the cloud alone.
+    bool IsCloudCopyProtected() const { return isLoggedIn() && !deviceCopyChosen_; }
+
+    void OnClickFacebookLogin();
+
+    // Waits for the last upload, but no longer than `patienceSeconds`.
+    Task OnClickFacebookLogout(Action onComplete, float patienceSeconds);
+
+    // The full upload. It chooses the device's copy.
+    void SendFacebookUserData(bool isUpdate, PlayFapManager::UploadAction onEnd = {});
+
+    // Replaces the device's progress by the cloud copy and restarts. If it cannot, nothing is changed.
+    void LoadFacebookData(bool isReloadData, const Action& onError = {});
+    void Restart(bool isReloadData);
+
+    // Put the integer, or the text, that is saved under a key into the cloud. Save the value first.
+    void SaveProgress(const std::string& key);
+    void SaveTimeProcess(const std::string& timeKey);
+
+private:
+    void SaveProcess();
+    void SaveTimeProcess();
+    void LoadProcess();
+    void LoadTimeProcess();
+    void ReloadProcessData();
+    void CheckAndSaveProgress(const std::vector<std::string>& keys);
+
+    Routine LogInSilently();
+    Routine LogOut(Action onComplete, float patienceSeconds);
+    Routine RestartSoon(bool isReloadData);
+    void QueryProfile();
+    void LogInToBackend(void (FacebookLoginManager::*onSuccess)(const services::BackendAccount&));
+    void OnSilentLogin(const services::BackendAccount& account);
+    void OnExplicitLogin(const services::BackendAccount& account);
+    Routine ShowConflict(UserData cloud);
+    void RunProfileStep(const services::BackendAccount& account);
+    void PublishProfile();
+    void FailLogin();
+
+    std::string titleId;
+    std::string graphAddress;
+    std::string normalSprite;
+    std::map<std::string, int> syncData;
+    std::map<std::string, std::string> timeSyncData;
+    bool deviceCopyChosen_ = false;
+    Task errorNotice_;
+};
+
+}  // namespace game
