@@ -28,7 +28,8 @@ def block(x, y, width, height, colour, radius=4):
 
 
 def glow(x, y, radius, colour, strength=0.7, squash=1):
-    paint = radial(x, y, radius, radius * squash, (0, colour, strength), (0.45, colour, strength * 0.36), (1, colour, 0))
+    paint = radial(x, y, radius, radius * squash, (0, colour, strength), (0.45, colour, strength * 0.36),
+                   (1, colour, 0))
     return flat(ellipse(x, y, radius, radius * squash), paint)
 
 

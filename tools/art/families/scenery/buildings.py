@@ -44,7 +44,8 @@ def wall(width, height, stone=MASONRY):
 
 def turret(height, roof=PLAYER, stone=MASONRY, window=DOORWAY):
     cone = (slab("M-66 0Q-22 -50 0 -124Q22 -50 66 0Q0 16 -66 0Z", roof)
-            + flat("M0 -120Q22 -48 62 -1L22 6Z", shade(roof)) + line("M-36 -28Q-10 -22 14 -24M-19 -60H8", highlight(roof), 3))
+            + flat("M0 -120Q22 -48 62 -1L22 6Z", shade(roof))
+            + line("M-36 -28Q-10 -22 14 -24M-19 -60H8", highlight(roof), 3))
     return (block(-48, -height, 96, height, stone) + bricks(-48, -height + 70, 96, height - 70, stone)
             + slab(arch(-4, -height + 74, 24, 44), window) + place(pennant(roof, 46), 0, -height - 116)
             + place(cone, 0, -height))
@@ -86,7 +87,8 @@ def tent(colour=PLAYER):
 def fence(colour=TIMBER):
     posts = "".join(slab(polygon([(x - 7, 0), (x - 7, -50), (x, -60), (x + 7, -50), (x + 7, 0)], 2), colour)
                     for x in (-64, 0, 64))
-    return slab(box(-84, -44, 168, 9, 2), shade(colour, 0.1)) + slab(box(-84, -23, 168, 9, 2), shade(colour, 0.1)) + posts
+    return (slab(box(-84, -44, 168, 9, 2), shade(colour, 0.1)) + slab(box(-84, -23, 168, 9, 2), shade(colour, 0.1))
+            + posts)
 
 
 def haystack():
@@ -105,7 +107,8 @@ def crate():
 
 def flame(colour="#FF9A3C"):
     tongue = "M0 0C-34 -2 -30 -34 -16 -50Q-14 -38 -7 -36Q-12 -62 6 -80Q6 -58 20 -44C32 -28 30 -2 0 0Z"
-    return glow(0, -30, 130, colour, 0.55) + flat(tongue, colour) + place(flat(tongue, highlight(colour, 0.7)), scale=0.55)
+    return (glow(0, -30, 130, colour, 0.55) + flat(tongue, colour)
+            + place(flat(tongue, highlight(colour, 0.7)), scale=0.55))
 
 
 def brazier(colour="#FF9A3C"):
@@ -135,7 +138,8 @@ def ruin(stone):
 
 def pyramid(stone):
     return (flat("M-260 0L0 -260L260 0Z", stone) + flat("M0 -260L260 0H70Z", shade(stone, 0.2))
-            + line("M-190 -60H50M-130 -120H34M-70 -180H18", shade(stone, 0.12), 4) + flat("M-36 -224L0 -260L36 -224Z", GOLD))
+            + line("M-190 -60H50M-130 -120H34M-70 -180H18", shade(stone, 0.12), 4)
+            + flat("M-36 -224L0 -260L36 -224Z", GOLD))
 
 
 def stilt_hut(roof="#7E8450", walls="#8A7358"):
@@ -144,7 +148,8 @@ def stilt_hut(roof="#7E8450", walls="#8A7358"):
 
 
 def gravestone(stone="#8E93A0"):
-    return shadow(36) + place(cut(arch(0, 2, 52, 76), stone) + line("M-12 -46H12M-12 -32H8", edge(stone), 4), rotation=6)
+    return shadow(36) + place(cut(arch(0, 2, 52, 76), stone) + line("M-12 -46H12M-12 -32H8", edge(stone), 4),
+                              rotation=6)
 
 
 def gold_heap():

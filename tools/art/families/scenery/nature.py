@@ -40,7 +40,8 @@ def bush(leaf=LEAF):
 def pine(leaf="#3E8A5C", snowy=False):
     shapes = shadow(60) + slab(polygon([(-11, 0), (-9, -50), (9, -50), (11, 0)], 3), BARK)
     for y, w in ((-36, 78), (-98, 62), (-156, 44)):
-        shapes += slab(f"M0 {y - 104}Q{-w * .4} {y - 36} {-w} {y}Q0 {y + 22} {w} {y}Q{w * .4} {y - 36} 0 {y - 104}Z", leaf)
+        shapes += slab(f"M0 {y - 104}Q{-w * .4} {y - 36} {-w} {y}Q0 {y + 22} {w} {y}Q{w * .4} {y - 36} 0 {y - 104}Z",
+                       leaf)
         shapes += flat(f"M0 {y - 100}L{w * .25} {y + 9}L{w - 4} {y}Q{w * .4} {y - 34} 0 {y - 100}Z", shade(leaf))
         if snowy:
             shapes += flat(f"M0 {y - 104}Q{-w * .3} {y - 48} {-w * .78} {y - 16}Q{-w * .4} {y - 4} {-w * .2} {y - 24}"
@@ -78,7 +79,8 @@ def rock(colour="#A9A6A8", cap=None):
     outline = polygon([(-58, 2), (-48, -42), (-14, -66), (32, -56), (58, -18), (60, 2)], 9)
     return (shadow(66) + flat(outline, colour)
             + flat(polygon([(32, -56), (58, -18), (60, 2), (6, 2), (16, -34)], 5), shade(colour))
-            + flat(polygon([(-48, -42), (-14, -66), (32, -56), (16, -34), (-20, -32)], 6), cap or highlight(colour, 0.3))
+            + flat(polygon([(-48, -42), (-14, -66), (32, -56), (16, -34), (-20, -32)], 6),
+                   cap or highlight(colour, 0.3))
             + flat(outline, "none", outline=3, ink=edge(colour))
             + cut(polygon([(-84, 6), (-74, -18), (-48, -20), (-36, 6)], 8), colour))
 
@@ -112,7 +114,8 @@ def tuft(colour):
 
 
 def flower(colour=WHITE):
-    bloom = line("M0 0V-20", "#3F8443", 3) + flat(star(0, -25, 14, 6, 5, 6), colour) + flat(ellipse(0, -25, 3.5), "#F5B832")
+    bloom = (line("M0 0V-20", "#3F8443", 3) + flat(star(0, -25, 14, 6, 5, 6), colour)
+             + flat(ellipse(0, -25, 3.5), "#F5B832"))
     return bloom + place(bloom, 24, 7, 0.75)
 
 
@@ -126,7 +129,8 @@ def leaves(colour):
 
 
 def toadstool(colour="#D9574A", shining=False):
-    one = (slab("M-9 0L-6 -28H6L9 0Q0 4 -9 0Z", BONE, 2.5) + cut("M-30 -24Q-26 -56 0 -56Q26 -56 30 -24Q0 -16 -30 -24Z", colour)
+    one = (slab("M-9 0L-6 -28H6L9 0Q0 4 -9 0Z", BONE, 2.5)
+           + cut("M-30 -24Q-26 -56 0 -56Q26 -56 30 -24Q0 -16 -30 -24Z", colour)
            + flat(ellipse(-11, -39, 5) + ellipse(8, -45, 4) + ellipse(15, -31, 3.5), WHITE, 0.8))
     return (glow(6, -30, 86, colour, 0.45) if shining else shadow(30)) + one + place(one, 36, 6, 0.58, 10)
 

@@ -105,6 +105,14 @@ def darkening_horizon(rng):
                                      for x in range(0, WIDTH + 100, 150))
 
 
+def foothills(rng):
+    """Low hills in the colour of each country, which hide the horizon's straight edge."""
+    bands = ((0, 1130, "#7DB95C"), (1230, 1420, "#ABA24F"), (1500, 1600, "#768A62"), (1700, WIDTH + 100, "#75608C"))
+    return "".join(place(flat("M-110 0Q0 -90 110 0Q0 26 -110 0Z", shade(colour, rng.uniform(0, 0.12))),
+                         x, HORIZON + rng.randint(6, 20), rng.uniform(0.75, 1.15))
+                   for left, right, colour in bands for x in range(left, right + 1, 95))
+
+
 def chapter_1():
     rng, fort = random.Random("chapter 1"), "#948A9A"
     road = winding([(400, 690)] + SPOTS + [(1800, 390)])
@@ -134,8 +142,8 @@ def chapter_1():
                + speckle(rng, nature.flower(), (200, 400, 1050, 980), 34))
     waters = (meander(river, "#62B8E6", "#5E9A58") + place(nature.pool("#4E8A82", "#5A7548"), 1560, 690, 0.7)
               + place(nature.pool("#9AD24E", "#4A3A60"), 1880, 900, 0.6))
-    spring = arrange((nature.peak("#8499BF"), 1110, HORIZON + 56, 0.5), (nature.bush(), 1210, HORIZON + 62, 0.5))
-    return (darkening_horizon(rng) + country + waters + spring + trail(road, "#EED9A4")
+    spring = place(nature.rock(), 1116, HORIZON + 50, 1.05)
+    return (darkening_horizon(rng) + country + foothills(rng) + waters + spring + trail(road, "#EED9A4")
             + place(bridge(), 1098, 420, 1, 18) + glow(1800, 260, 340, blight.VENOM, 0.5)
             + planted(rng, woods, landmarks, road + river) + cloud_bank(WHITE, "#2B2250"))
 
@@ -143,7 +151,8 @@ def chapter_1():
 def island(points, turf, sand):
     shore = blob(points)
     cliff = shade(sand, 0.36)
-    return (place(line(shore, "#8FE0D8", 130, 0.2) + line(shore, WHITE, 68, 0.6) + flat(shore, cliff, outline=50, ink=cliff), 0, 18)
+    return (place(line(shore, "#8FE0D8", 130, 0.2) + line(shore, WHITE, 68, 0.6)
+                  + flat(shore, cliff, outline=50, ink=cliff), 0, 18)
             + flat(shore, turf, outline=50, ink=sand))
 
 

@@ -38,8 +38,11 @@ def roadside(bank, trees, count, low, *landmarks, rise=372):
     """A middle layer: a bank with a row of trees behind its landmarks."""
     def draw(rng, air):
         crest = skyline(rng, WIDTH, rise, 16)
-        behind = strew(rng, trees, count, WIDTH, (8, 18), (0.5, 0.8), crest) + land(crest, WIDTH, MIDDLE_HEIGHT + 8, bank)
-        before = marks(408, *landmarks) + strew(rng, low, 11, WIDTH, (410, 420), (0.5, 0.85))
+        behind = (strew(rng, trees, count, WIDTH, (8, 18), (0.5, 0.8), crest)
+                  + land(crest, WIDTH, MIDDLE_HEIGHT + 8, bank))
+        gaps = [x for x in range(60, WIDTH, 150) if all(abs(x - at) > 150 for _, at, _ in landmarks)]
+        before = marks(412, *landmarks, *((low[i % len(low)], x + rng.randint(-30, 30), rng.uniform(0.5, 0.85))
+                                          for i, x in enumerate(gaps)))
         return hazed(behind, air, 0.26) + hazed(before, air, 0.1)
     return draw
 
@@ -64,7 +67,8 @@ def autumn():
         "autumn", ("#6FA5CF", "#EBCFA6", "#FFE9BC"), sky.sun(), "#FFF5E2", "#B5A548", "#D8B583",
         inland([nature.peak("#A07F9A", None)], "#CF8F4A", trees, [(buildings.turret(300, "#9A5A48"), 1300, 0.5)]),
         roadside("#BBA047", trees, 22, [bush("#D0733A"), toadstool(), bush("#C7A63F")],
-                 (trees[0], 240, 1.4), (trees[1], 520, 1.2), (trees[2], 820, 1.35), (buildings.cottage("#8A6A4A"), 1190, 1),
+                 (trees[0], 240, 1.4), (trees[1], 520, 1.2), (trees[2], 820, 1.35),
+                 (buildings.cottage("#8A6A4A"), 1190, 1),
                  (trees[1], 1480, 1.25), (trees[0], 1700, 1.3), (trees[2], 2120, 1.2)),
         [nature.leaves("#D9672F"), nature.leaves("#F2C14A")], [bush("#C9693A"), toadstool(), rock(cap="#A5A552")])
 
@@ -75,7 +79,8 @@ def mountain_pass():
         "pass", ("#4B79C2", "#9CC2EA", "#EAF3FB"), sky.sun(WHITE), WHITE, "#E6F0FA", "#C3CCDD",
         inland([nature.peak("#4F68A5")], "#CFE0F4", [fir], count=10),
         roadside("#E2EDF9", [fir], 17, [rock(stone, SNOW)], (fir, 260, 1.3), (fir, 400, 0.95), (fir, 800, 1.15),
-                 (buildings.wall(230, 100, stone), 1330, 0.9), (buildings.turret(210, "#DCE9F7", stone, "#FFD873"), 1210, 0.95),
+                 (buildings.wall(230, 100, stone), 1330, 0.9),
+                 (buildings.turret(210, "#DCE9F7", stone, "#FFD873"), 1210, 0.95),
                  (buildings.brazier(), 1500, 0.7), (fir, 1720, 1.25), (rock(stone, SNOW), 2060, 1.9)),
         [nature.pebble("#B4C2DA")], [rock(stone, SNOW), place(fir, scale=0.48), rock(stone, SNOW)])
 
@@ -111,7 +116,8 @@ def coast():
         roadside("#7C927F", [buildings.gravestone()], 7, [rock(stone), buildings.gravestone(), nature.reeds("#7F9478")],
                  (snag, 260, 1.15), (nature.ribs(), 720, 1.1), (sea.lighthouse("#9CF2C0"), 1440, 1.02),
                  (rock(stone), 1530, 1.2), (snag, 2000, 0.95), rise=398),
-        [nature.pebble(stone), nature.tuft("#A5B294")], [rock(stone), nature.skull(), nature.pool("#5FA59C", "#68786E")],
+        [nature.pebble(stone), nature.tuft("#A5B294")],
+        [rock(stone), nature.skull(), nature.pool("#5FA59C", "#68786E")],
         paved=True)
 
 
@@ -147,7 +153,8 @@ def haven():
                  (sea.ship(ENEMY), 380, 0.55), (sea.ship(), 2150, 0.4)),
         roadside("#B98F62", [palm], 5, [buildings.barrel(), buildings.crate(), sea.chest()],
                  (hut, 200, 1.2), (buildings.lantern(), 380, 0.9), (palm, 660, 1.2), (sea.jetty(), 1400, 1),
-                 (buildings.lantern(), 1580, 0.9), (hut, 1900, 1.05), (buildings.pennant(sea.BLACK_SAIL, 130), 2100, 1.6), rise=398),
+                 (buildings.lantern(), 1580, 0.9), (hut, 1900, 1.05),
+                 (buildings.pennant(sea.BLACK_SAIL, 130), 2100, 1.6), rise=398),
         [nature.pebble("#A07A58"), place(nature.starfish(), scale=0.7)],
         [buildings.barrel(), buildings.crate(), rock("#8F7580"), place(sea.anchor(), scale=0.8)], paved=True)
 

@@ -16,7 +16,8 @@ def water(rng, width, top, bottom, far, near):
 def ship(cloth=BLACK_SAIL, hull=WOOD):
     sail = cut("M-66 0H66Q92 56 68 116Q0 96 -64 116Q-44 56 -66 0Z", cloth) + line("M-76 0H76", edge(hull), 7)
     ports = flat("".join(ellipse(x, -34, 8) for x in range(-96, 110, 48)), LAMPLIGHT, outline=3, ink=edge(hull))
-    return (line("M-164 -116L-50 -330L84 -270L236 -112", edge(hull), 2) + line("M-50 -60V-330M84 -60V-272M150 -76L240 -114", edge(hull), 8)
+    return (line("M-164 -116L-50 -330L84 -270L236 -112", edge(hull), 2)
+            + line("M-50 -60V-330M84 -60V-272M150 -76L240 -114", edge(hull), 8)
             + place(pennant("#C0392F", 34), -50, -326) + place(sail, -50, -310, 0.58) + place(sail, -50, -226, 1.1)
             + place(sail, 84, -240, 0.92) + place(skull(), -38, -140, 1.15)
             + cut("M-178 -124H-104L-96 -70Q20 -54 118 -72L126 -92H184Q168 -20 116 6H-130Q-172 -40 -178 -124Z", hull)
@@ -26,7 +27,8 @@ def ship(cloth=BLACK_SAIL, hull=WOOD):
 def wreck(hull="#6E5648"):
     rag = slab("M-70 0H70L74 70L48 48L36 96L8 56L-14 84L-34 44L-62 78Z", "#C4C6BC")
     mast = line("M0 0V-250M-80 -212H80", edge(hull), 9) + place(rag, 0, -208)
-    return (place(mast, -10, -30, 1, -16) + line("M70 0Q112 -50 96 -116M114 0Q152 -40 142 -88M156 0Q184 -24 180 -56", edge(hull), 11)
+    return (place(mast, -10, -30, 1, -16)
+            + line("M70 0Q112 -50 96 -116M114 0Q152 -40 142 -88M156 0Q184 -24 180 -56", edge(hull), 11)
             + cut("M-206 -176L-130 -150L-120 -112L54 -76L26 -58L70 -42L44 -24L86 4H-120Q-196 -60 -206 -176Z", hull)
             + line("M-186 -104Q-80 -70 24 -56M-160 -52Q-60 -30 42 -24", edge(hull), 3)
             + flat(ellipse(-110, -62, 11) + ellipse(-52, -48, 11), "#9CF2D2", outline=3, ink=edge(hull)))

@@ -15,14 +15,16 @@ def plinth(stone, cloth):
         return (flat(shape, stone) + flat(box(x + width - 56, y, 56, height, 7), shade(stone))
                 + flat(box(x, y, width, 10, 5), highlight(stone)) + flat(shape, "none", outline=4))
 
-    return (shadow(220) + course(-136, -152, 272, 116) + bricks(-130, -150, 230, 110, stone) + course(-172, -42, 344, 42)
+    return (shadow(220) + course(-136, -152, 272, 116) + bricks(-130, -150, 230, 110, stone)
+            + course(-172, -42, 344, 42)
             + course(-158, -182, 316, 36) + line("M-104 -42L-94 -26L-108 -14M96 -146L84 -122L98 -104", INK, 3, 0.6)
             + place(banner(cloth), 0, -150, 1.2))
 
 
 def leg(stone):
     return (piece(polygon([(-30, -150), (32, -150), (27, -40), (-27, -40)], 8), stone)
-            + piece("M-34 0L-32 -58H30L31 -36Q64 -30 64 0Z", stone) + piece(ellipse(4, -84, 30, 25), highlight(stone, 0.2)))
+            + piece("M-34 0L-32 -58H30L31 -36Q64 -30 64 0Z", stone)
+            + piece(ellipse(4, -84, 30, 25), highlight(stone, 0.2)))
 
 
 def trunk(stone):
@@ -34,7 +36,8 @@ def trunk(stone):
 
 
 def sword(stone):
-    return (flat("M-21 -36V-232L0 -272L21 -232V-36Z", highlight(stone, 0.6)) + flat("M0 -36V-272L21 -232V-36Z", shade(stone, 0.14))
+    return (flat("M-21 -36V-232L0 -272L21 -232V-36Z", highlight(stone, 0.6))
+            + flat("M0 -36V-272L21 -232V-36Z", shade(stone, 0.14))
             + flat("M-21 -36V-232L0 -272L21 -232V-36Z", "none", outline=4) + rod("M0 -30V36", shade(stone), 14)
             + piece(box(-52, -48, 104, 22, 10), GOLD) + piece(ellipse(0, 44, 14), GOLD))
 
@@ -54,9 +57,9 @@ def head(stone, eyes, horned):
     beard = ("M-56 4Q-64 66 -30 84L-20 74Q-4 108 16 116Q34 100 44 74L54 82Q72 50 62 4Q44 34 14 26Q-26 36 -56 4Z")
     moustache = "M14 26Q-14 16 -32 54Q0 58 14 40Q28 58 56 50Q42 16 14 26Z"
     return (crest + place(crest, flip=True) + piece(box(-56, -40, 118, 92, 24), shade(stone, 0.08))
-            + flat(box(-54, -24, 114, 34), INK, 0.45) + piece(beard, stone)
+            + flat(box(-54, -24, 114, 34), INK, 0.8) + piece(beard, stone)
             + line("M-24 62L-18 72M14 66V96M42 60L38 70", INK, 3, 0.45) + piece(moustache, highlight(stone, 0.3), 3)
-            + glow(-14, -2, 36, eyes) + glow(40, -2, 32, eyes)
+            + glow(-14, -2, 36, eyes, 0.5) + glow(40, -2, 32, eyes, 0.5)
             + flat("M-34 -12L0 -4Q-6 8 -18 7Q-32 4 -34 -12ZM56 -12L28 -4Q32 8 42 7Q54 4 56 -12Z", highlight(eyes, 0.7))
             + piece("M-64 -26Q-66 -94 2 -104Q70 -94 68 -26Z", stone)
             + piece("M-70 -42Q2 -52 74 -42V-18L24 -14L22 22L14 28L6 22L4 -14L-70 -18Z", GOLD)
