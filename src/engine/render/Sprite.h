@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+// On the battlefield, this many pixels of a sprite or rig make one world unit.
+constexpr float kPixelsPerUnit = 100;
+
+// The edges of a sprite that keep their size when it is stretched as a panel.
+struct Border {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+
+    bool operator==(const Border&) const = default;
+};
+
+// What is known of a picture without drawing it. Lengths are canvas pixels.
+struct Sprite {
+    std::string name;
+    Vec2 size{0};
+    Vec2 pivot{0};  // from the bottom left corner
+    Border border;
+
+    std::filesystem::path file;  // the SVG, or
+    std::string bytes;           // the PNG or JPEG that arrived at run time
+    std::size_t id = 0;          // the same picture has the same id in every world
+
+    // The picture at its natural size with its pivot on the origin; y points up.
+    Rect Area() const { return {-pivot, size - pivot}; }
+    bool HasBorder() const { return border != Border{}; }
+};
+
+// A world's sprites by name: "icons/gold" is Art/icons/gold.svg. Pointers to them last as long as the world.
+class Sprites {
+public:
+    // Null for an empty name, and for an unknown one, which is reported as missing.
+    const Sprite* Find(std::string_view name);
+    bool Exists(std::string_view name);
+
+    // Makes a PNG or JPEG the sprite `name`, in place of any earlier one. Null if the bytes are no such picture.
+    const Sprite* Register(const std::string& name, std::string bytes);
+
+private:
+    const Sprite* Lookup(std::string_view name);
+
+    std::map<std::string, std::optional<Sprite>, std::less<>> known_;
+};
+
+// Sprites::Find in the current world.
+const Sprite* FindSprite(std::string_view name);
+
+}  // namespace engine

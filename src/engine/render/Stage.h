@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+// What the last drawn frame took.
+struct FrameStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    double milliseconds = 0;  // stepping and drawing, without the wait for the next frame
+};
+
+// Everything that a world shows: the field through the camera, then the interface, then the screen layer.
+class Stage {
+public:
+    Event<Painter&> overlay;  // the interface draws here, and sets its own view
+    FrameStats stats;
+
+    void Draw(Painter& painter);
+
+private:
+    friend class Renderer;
+
+    void DrawLayer(Painter& painter, Layer layer);
+
+    std::vector<Renderer*> renderers_;
+};
+
+// Lets templates name the engine's cameras, renderers, skeletons and colliders.
+void RegisterStageComponents();
+
+}  // namespace engine
