@@ -1,0 +1,69 @@
+"""Still pictures put together from the figures' pieces: portraits, arrows, skin shards and opponents' avatars."""
+from paper import ENEMY, PLAYER, WHITE, box, flat, highlight, line, place, polygon, radial, shade, star
+
+from . import weapons
+from .skeleton import BUILDS, assemble
+from .sketch import cut, dye
+from .themes import PLAIN, THEMES
+from .wardrobe import outfit, statue_guard
+
+# Kind: (where the feet are in the picture, scale, the weapon arm).
+BUSTS = {
+    "MINER": ((88, 268), 1.12, (50, 0.85, -6)),
+    "SWORD": ((88, 270), 1.1, (52, 0.9, -12)),
+    "ARCHER": ((90, 268), 1.1, (84, 0.95, -4)),
+    "SPEAR": ((88, 266), 1.06, (35, 1, -9)),
+    "MAGE": ((84, 254), 1.0, (58, 1, -9)),
+    "GIANT": ((88, 326), 1.3, (12, 0.9, -2)),
+    "MINION": ((96, 252), 1.5, (70, 1, -14)),
+}
+AVATARS = (
+    ("SWORD", "NONE", "calm", "#F2B544"), ("ARCHER", "LEAF", "glad", "#7CC6E8"),
+    ("MAGE", "NONE", "calm", "#B98BE0"), ("GIANT", "BONE", "fierce", "#E58A55"),
+    ("MINER", "NONE", "glad", "#7FC77A"), ("SWORD", "CURSEDPIRATES", "calm", "#4FA3A5"),
+    ("SPEAR", "BRONZE", "fierce", "#8FB4E8"), ("MINION", "NONE", "glad", "#F5D76B"),
+    ("SWORD", "DRAGON", "fierce", "#F09A7A"), ("MAGE", "FIRE", "fierce", "#6C5B9E"),
+    ("SWORD", "GOLD", "glad", "#D9719B"), ("GIANT", "ICE", "calm", "#5C86C4"),
+    ("SWORD", "LOSTTRIBE", "calm", "#A5D46A"), ("SWORD", "RISINGTOMB", "calm", "#D9975B"),
+    ("SWORD", "JADEKINGDOM", "blink", "#F2C9A0"), ("ARCHER", "BLOODMOON", "calm", "#8A6FB0"),
+)
+AVATAR_CLOTH = (PLAYER, "#58B14B", "#7A5CD6", ENEMY, "#F08A2E")
+
+
+def _bust(kind, drawings):
+    (x, y), scale, arm = BUSTS[kind]
+    build = BUILDS[kind]
+    upper = {slot: shapes for slot, shapes in drawings.items() if not slot.startswith(("leg", "foot"))}
+    return place(assemble(upper, build, build.stance.but(far=arm)), x, y, scale)
+
+
+def portrait(out, name, shapes):
+    """Writes a 200 by 200 drawing once for each side."""
+    out.sprite(f"portraits/{name}", 200, 200, dye(shapes, PLAYER))
+    out.sprite(f"portraits_enemy/{name}", 200, 200, dye(shapes, ENEMY))
+
+
+def _shard(theme):
+    piece = polygon([(62, 6), (106, 30), (116, 78), (92, 88), (84, 112), (52, 122), (14, 88), (26, 62), (18, 36)], 4)
+    face = polygon([(62, 22), (94, 38), (100, 72), (78, 98), (54, 106), (32, 84), (34, 44)], 3)
+    return (cut(piece, theme.metal) + flat(face, shade(theme.metal, 0.5)) + line("M28 38L60 15", WHITE, 4, 0.7)
+            + place(theme.emblem(theme), 65, 64, 1.9) + flat(star(104, 24, 15, 4, 4), WHITE, outline=2))
+
+
+def _avatar(index, kind, skin, mood, colour):
+    drawings = outfit(kind, THEMES[skin])
+    backdrop = flat(box(0, 0, 160, 160), radial(80, 70, 110, 110, (0, highlight(colour)), (1, shade(colour, 0.12))))
+    shoulders = place(drawings["torso"], -20, 170, 0.8) if kind == "GIANT" else place(drawings["torso"], -2, 91)
+    face = drawings["crest"] + shoulders + drawings["head"] + drawings[mood] + drawings["hat"]
+    return backdrop + place(dye(face, AVATAR_CLOTH[index % len(AVATAR_CLOTH)]), 80, 94, 1.12)
+
+
+def draw_stills(out):
+    for name, theme in THEMES.items():
+        for kind in BUILDS:
+            portrait(out, f"{name}/{kind}", _bust(kind, outfit(kind, theme)))
+        out.sprite(f"arrows/{name}", 74, 20, place(weapons.arrow(theme), 3, 10, 0.66))
+        out.sprite(f"shards/{name}", 128, 128, _shard(theme))
+    portrait(out, "NONE/BASE_ARCHER", _bust("ARCHER", {**outfit("ARCHER", PLAIN), **statue_guard()}))
+    for index, look in enumerate(AVATARS):
+        out.sprite(f"avatars/{index}", 160, 160, _avatar(index, *look))
