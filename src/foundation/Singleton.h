@@ -8,8 +8,8 @@ namespace game {
 
 // Base of the managers that live in a scene. Instance() is the live T, or else a new one on a node of its own; such a
 // node is built from the template "managers/T" when there is one, which is where a manager's tuning goes.
-template <class T>
-class SingletonComponent : public Component {
+template <class T, class Base = Component>
+class SingletonComponent : public Base {
 public:
     static T& Instance() {
         if (T* live = Existing()) return *live;

@@ -15,7 +15,7 @@ Transform Node::WorldTransform() const {
 }
 
 void Node::SetWorldPosition(Vec2 worldPosition) {
-    position = parent_ ? parent_->WorldTransform().Inverse() * worldPosition : worldPosition;
+    position = (parent_ ? parent_->WorldTransform().Inverse() * worldPosition : worldPosition) - home;
 }
 
 Node& Node::AddChild(std::string childName) {

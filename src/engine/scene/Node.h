@@ -24,8 +24,9 @@ public:
     Vec2 scale{1};
     float rotation = 0;  // degrees, counter-clockwise
     float alpha = 1;     // multiplies down the tree
+    Vec2 home{0};        // the point of the parent that `position` counts from; only the UI's layout moves it
 
-    Transform LocalTransform() const { return Transform::Of(position, rotation, scale); }
+    Transform LocalTransform() const { return Transform::Of(home + position, rotation, scale); }
     Transform WorldTransform() const;
     Vec2 WorldPosition() const { return WorldTransform().origin; }
     void SetWorldPosition(Vec2 worldPosition);

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Widget.h"
+#include "engine/ui/text/TextLayout.h"
+
+namespace engine {
+
+// Text that wraps and, when it still does not fit, shrinks. It reads the tags that ParseRichText lists.
+class Label : public Widget {
+public:
+    Label() { width = height = Length::Kind::Fit; }
+
+    Color color;
+    Color outlineColor{0, 0, 0, 1};
+    float outline = 0;  // as a share of the font size
+
+    void SetText(std::string text);
+
+    // Shows the text as it is, tags and all: for names and whatever else comes from outside.
+    void SetPlainText(std::string text);
+
+    // Shows the translation of `key`, now and after every change of language.
+    void SetKey(std::string key);
+
+    void SetFontSize(float size);
+
+    const std::string& Text() const { return text_; }
+    std::string TextWithoutTags() const;
+
+    // Whether the text overflows even at its smallest size, as last laid out.
+    bool IsClipped() const;
+
+    void Read(Attributes& attributes) override;
+    Vec2 ContentSize(std::optional<float> atWidth) const override;
+    void Draw(Brush& brush) override;
+
+private:
+    struct Fitted {
+        Vec2 room;
+        TextLayout layout;
+        bool clipped = false;
+    };
+
+    void Show(std::string text, bool plain);
+    void ForgetLayouts();
+    std::vector<TextSpan> Spans() const;
+    const Fitted& FitInto(Vec2 room) const;
+
+    std::string text_;
+    std::string key_;
+    std::string font_;
+    std::string spriteSet_ = "default";
+    float fontSize_ = 32;
+    float minFontSize_ = 21;
+    bool wraps_ = true;
+    bool plain_ = false;
+    bool alwaysPlain_ = false;
+    mutable std::vector<Fitted> fitted_;  // for the few sizes of room that the layout asks about
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+namespace engine {
+
+// A window on children that need more room than it has. It follows drags and the wheel and glides on when let go, in
+// real time. Its children flow like those of any widget, so it is its own list.
+class ScrollView : public Widget {
+public:
+    ScrollView() { blocks = clips = true; }
+
+    bool scrolls = true;  // whether the player can move it
+
+    // From 0, at the top or the left, to 1.
+    float Position() const;
+    void SetPosition(float share);
+
+    // Moves as little as it takes to show `widget`; Centre brings it as near to the middle as it can.
+    void Reveal(const Widget& widget);
+    void Centre(const Widget& widget);
+
+    // For the toolkit.
+    int Axis() const { return axis_; }
+    bool CanMove() const { return scrolls && range_ > 0; }
+    void Grab();
+    void DragBy(Vec2 canvasDelta);
+    void LetGo() { held_ = false; }
+    void Wheel(float notches);
+
+    void OnUpdate() override;
+    void Read(Attributes& attributes) override;
+    Rect ChildArea() override;
+    void DrawOverChildren(Brush& brush) override;
+
+private:
+    float Forward(Vec2 delta) const { return axis_ == 0 ? delta.x : -delta.y; }
+    Rect BoundsOf(const Widget& widget) const;
+    void JumpTo(float offset);
+
+    int axis_ = 1;
+    float offset_ = 0;  // pixels from the start; beyond the range while it is pulled past an end
+    float range_ = 0;
+    float speed_ = 0;
+    float dragged_ = 0;  // in this frame
+    bool held_ = false;
+    Color thumbColor_{0, 0, 0, 0};
+    std::string thumb_;
+};
+
+}  // namespace engine

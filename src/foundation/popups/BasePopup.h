@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/ui/View.h"
+#include "foundation/Prelude.h"
+
+namespace game {
+
+// Base of every popup. It is unseen until it is shown and is destroyed once it has hidden; it animates and takes taps
+// on real time. A button named "btnClose" calls Hide() unless it is bound to something else.
+class BasePopup : public View {
+public:
+    // Opens the popup over the others, or, without `overlay`, in their place. Showing a shown popup brings it to the
+    // front and keeps its first callbacks. Neither callback runs once the popup is gone by other means.
+    void Show(Action showCompletedCallback = {}, bool overlay = true, Action hideCompletedCallback = {});
+
+    virtual void Hide();
+
+    // Closes without the steps that a subclass adds to Hide(). The callback runs when the popup is gone, so it must
+    // not reach for its widgets.
+    void Hide(Action hideCompletedCallback);
+
+    virtual void HandleCloseByOverlay(BasePopup* pop);
+
+    bool IsShowed() const { return isShowed; }
+    bool IsHiding() const { return hiding_; }
+    int SortOrder() const { return GetNode().SiblingIndex(); }
+    void ChangeSortOrder(int newSortOrder);
+
+    // Shows the popup, after `action`, as soon as no other is open.
+    void Queue(Action action);
+    void ActivePopup();
+
+    // Calls `action` after `delay` seconds of real time, unless the popup is gone by then.
+    Task RunMethod(float delay, Action action) const { return Delay(delay, std::move(action), Timing::Real); }
+
+    bool canCloseWithOverlay = false;
+
+private:
+    friend class PopupManager;
+
+    void Prepare();
+    void Appear();
+    void AnimateIn();
+    void Vanish();
+
+    bool isShowed = false;
+    bool hiding_ = false;
+    Action showCompletedCallback_;
+    Action hideCompletedCallback_;
+    Action InitAction;
+    Task animation_;
+};
+
+// What a popup's layout says about it: <Window overlayCloses="true" animation="Fade">.
+class PopupSetup : public Component {
+public:
+    enum class Animation { Pop, Fade, None };
+
+    void Configure(const Config& fields) override;
+
+    Animation animation = Animation::Pop;
+    bool canCloseWithOverlay = false;
+};
+
+}  // namespace game
