@@ -1,0 +1,109 @@
+#pragma once
+
+#include <chrono>
+
+#include "foundation/Singleton.h"
+
+namespace game {
+
+// The player's wallet and progress counters. Every setter saves at once.
+class PlayerData : public Singleton<PlayerData> {
+public:
+    static constexpr char KEY_GOLD[] = "key_gold";
+    static constexpr char KEY_GEM[] = "key_gem";
+    static constexpr char KEY_SHARD[] = "key_shard";
+    static constexpr char KEY_HIGHEST_LEVEL[] = "highest_level";
+    static constexpr char KEY_HIGHEST_ENDLESS_LEVEL[] = "highest_endless_level";
+    static constexpr char KEY_DAY[] = "key_day";
+    static constexpr char KEY_TIME_SPIN[] = "key_time_spin";
+    static constexpr char KEY_DAY_7[] = "key_Day_7";
+    static constexpr char AMOUNT_UPGRADE_TECHNOLOGY[] = "amount_upgrade_technology";
+    static constexpr int kMaxCurrency = 999'999'999;
+    static constexpr int kDaysInWeek = 7;
+
+    Event<int> EvtGoldChange;
+    Event<int> EvtGemChange;
+    Event<int, int> EvtShardChange;  // from, to
+    Event<int> EvtHighestLevelChange;
+
+    bool x2Speed = false;  // the battle's double-speed switch
+
+    // A value above kMaxCurrency is refused. There is no lower bound: check before spending.
+    int Gold() const { return gold; }
+    void SetGold(long long value);
+    void AddGold(long long amount) { SetGold(gold + amount); }
+    int Gem() const { return gem; }
+    void SetGem(long long value);
+    void AddGem(long long amount) { SetGem(gem + amount); }
+
+    int Shard() const { return shard; }
+    void SetShard(int value);
+
+    // The highest cleared story level, 0 before the first.
+    int HighestLevel() const { return highestLevel; }
+    void SetHighestLevel(int value);
+    int HighestEndlessLevel() const { return highestEndlessLevel; }
+    void SetHighestEndlessLevel(int value);
+
+    // Rank points change only while the player is logged in, and then go to both leaderboards.
+    int RANKPOINT() const { return rankPoint; }
+    void SetRANKPOINT(int value);
+    void ReloadRankPoint();
+
+    int AmountUpgradeTechnology() const { return amountUpgradeTechnology; }
+    void SetAmountUpgradeTechnology(int value);
+
+    // 1 while vibration is switched off.
+    int LockVibrate() const { return lockVibrate; }
+    void SetLockVibrate(int value);
+
+    DateTime FirstTimePlay() const;
+    void SetFirstTimePlay(DateTime time);
+    DateTime TimeSpinLuckyWheel() const { return timeSpinLuckyWheel; }
+    void SetTimeSpinLuckyWheel(DateTime time);
+
+    // The power score of the unit types that the player has unlocked.
+    float POWER() const;
+
+    // The daily gift is due once on each day that the game is played.
+    void CheckDailyGift();
+    bool CanTakeDailyGift() const { return takeDaily == 1; }
+    void MarkDailyGiftTaken();
+    int DailyGift() const { return dailyGift; }
+
+    // On a new day the daily tasks start again, and the weekly calendar moves on if its current cell was claimed.
+    void Check7day();
+    int Day() const { return day; }
+    void SetDay(int value);
+    int Day7() const { return day7; }
+    void SetDay7(int dayOfMonth);
+    std::chrono::seconds TimeDay7() const { return timeDay7; }
+    void SetTimeDay7(std::chrono::seconds span);
+
+    // Set when the week wraps, until the calendar has cleared the old week's cells.
+    bool ResetDay() const;
+    void SetResetDay(bool value);
+
+    // Reads everything from the settings store again and runs the day checks, as each scene does when it opens.
+    void Reload();
+
+    void OnCreate() override { Reload(); }
+
+private:
+    int lockVibrate = 0;
+    int gold = 0;
+    int gem = 0;
+    int shard = 0;
+    int day = 0;  // the weekly calendar's cell, 0 to 6
+    DateTime timeSpinLuckyWheel;
+    std::chrono::seconds timeDay7{0};
+    int amountUpgradeTechnology = 0;
+    int highestEndlessLevel = 0;
+    int highestLevel = 0;
+    int rankPoint = 0;
+    int dailyGift = 0;  // the number of different days played
+    int takeDaily = 0;
+    int day7 = 0;  // the day of the month of the last weekly check
+};
+
+}  // namespace game

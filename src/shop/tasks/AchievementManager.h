@@ -1,0 +1,42 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "foundation/Singleton.h"
+#include "shop/tasks/Achievement.h"
+
+namespace game {
+
+// The definitions of the daily tasks and the achievements, and the player's progress with each.
+class AchievementManager : public Singleton<AchievementManager> {
+public:
+    Event<> EvtChanged;  // something was counted, claimed or reset
+
+    // Counts one. Without `save` the count waits in memory for the next Save.
+    void UpdateAchivement(ACHIEVEMENTTYPE type, bool save);
+
+    // Marks a claimable task as claimed and saves; paying is up to the caller. False when it was not claimable.
+    bool Claim(ACHIEVEMENTTYPE type);
+
+    const std::vector<Achievement>& Definitions() const { return achievementData; }
+    const Achievement& Definition(ACHIEVEMENTTYPE type) const { return achievementData.at(ToInt(type)); }
+    AchievementData GetAchievementData(ACHIEVEMENTTYPE type) const;
+    bool HasRecord(ACHIEVEMENTTYPE type) const { return dataDict.contains(type); }
+    bool AnyClaimable() const;
+
+    void ResetDailyAchievement();
+
+    // Saves the progress and sends it to the backend.
+    static void Save(bool isUpdate = true);
+    static void Load();
+
+    void Configure(const Config& fields) override;
+    void OnCreate() override { Load(); }
+
+private:
+    std::vector<Achievement> achievementData;
+    std::map<ACHIEVEMENTTYPE, AchievementData> dataDict;
+};
+
+}  // namespace game
