@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 
 #include "foundation/Singleton.h"
 
@@ -79,6 +80,10 @@ public:
     void SetDay7(int dayOfMonth);
     std::chrono::seconds TimeDay7() const { return timeDay7; }
     void SetTimeDay7(std::chrono::seconds span);
+
+    // The saved flag that the calendar sets, and syncs, when its cell `cell` is claimed.
+    static std::string DayClaimKey(int cell);
+    bool IsDayClaimed(int cell) const;
 
     // Set when the week wraps, until the calendar has cleared the old week's cells.
     bool ResetDay() const;
