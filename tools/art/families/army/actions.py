@@ -23,9 +23,9 @@ def _blow(kind, length, lands, wind_up, strike, follow, trail=None):
 
 
 def _chop(kind, length, lands, trail=None):
-    return _blow(kind, length, lands, dict(lean=12, nod=-4, far=(165, 1, 48), near=(40, 0.7, 0)),
+    return _blow(kind, length, lands, dict(lean=12, nod=-4, far=(150, 1, 26), near=(40, 0.7, 0)),
                  dict(lean=-20, nod=12, far=(84, 1, -92), near=(-55, 0.85, 0)),
-                 dict(lean=-24, far=(52, 1, -118)), trail)
+                 dict(lean=-24, far=(56, 1, -110)), trail)
 
 
 def _stab(kind, length, lands, trail=None):
@@ -36,7 +36,7 @@ def _stab(kind, length, lands, trail=None):
 def _leap(kind, trail=None):
     build = BUILDS[kind]
     ready = guard(kind, build).but(mood="fierce")
-    aloft = ready.but(shift=(6, 46), lean=14, far=(170, 1, 55), near=(-70, 0.9, 0), far_foot=(12, 12, 10),
+    aloft = ready.but(shift=(6, 46), lean=14, far=(155, 1, 30), near=(-70, 0.9, 0), far_foot=(12, 12, 10),
                       near_foot=(-12, 8, -40), cape=-10)
     landed = ready.but(**LUNGE, lean=-26, nod=14, far=(70, 1, -104), near=(-70, 0.9, 0))
     return clip(build, (0, ready), (0.14, ready.but(squash=0.88, lean=-16), "out"), (0.4, aloft, "in"),
@@ -45,7 +45,7 @@ def _leap(kind, trail=None):
 
 
 def _swordman():
-    rising = _blow("SWORD", 1.0, 0.42, dict(lean=-16, hip=(-4, -10), far=(5, 0.95, -150), near=(30, 0.6, 0)),
+    rising = _blow("SWORD", 1.0, 0.42, dict(lean=-16, hip=(-4, -10), far=(20, 0.9, -116), near=(30, 0.6, 0)),
                    dict(lean=-6, hip=(13, -2), far=(100, 1, -62), near=(-50, 0.9, 0)),
                    dict(lean=7, far=(140, 1, 5)), "VFX_Swordman2")
     return {"Sword/attack1": _chop("SWORD", 1.0, 0.42, "VFX_Swordman1"), "Sword/attack2": rising,
@@ -58,8 +58,8 @@ def _spearman():
                   dict(lean=-18, nod=14, far=(76, 1, -89), near=(20, 0.8, 6)), dict(hip=(16, -9)), "VFX_Spearman1")
     high = _blow("SPEAR", 1.2, 0.5, dict(lean=12, far=(200, 0.8, -96), near=(62, 0.9, 0)),
                  dict(lean=-20, nod=14, far=(108, 1, -104), near=(24, 0.8, 6)), dict(hip=(16, -9)), "VFX_Spearman2")
-    bash = _blow("SPEAR", 1.2, 0.5, dict(lean=12, far=(40, 0.8, -10), near=(-10, 0.6, 8)),
-                 dict(hip=(24, -7), far_foot=(32, 0, 0), lean=-24, nod=10, far=(-10, 0.8, 12), near=(86, 1, -6)),
+    bash = _blow("SPEAR", 1.2, 0.5, dict(lean=12, far=(70, 0.9, -12), near=(-10, 0.7, 8)),
+                 dict(hip=(24, -7), far_foot=(32, 0, 0), lean=-14, nod=12, far=(75, 0.8, -28), near=(66, 1, -4)),
                  dict(hip=(27, -8)), "VFX_Spearman3")
     return {"Spear/attack1": level, "Spear/attack2": high, "Spear/bash": bash}
 
@@ -67,8 +67,8 @@ def _spearman():
 def _archer():
     build = BUILDS["ARCHER"]
     ready = guard("ARCHER", build).but(shows=(), pull=0)
-    nocked = ready.but(far=(88, 0.6, 0), near=(90, 1, 0), lean=-4, pull=4, shows=("arrow",))
-    drawn = nocked.but(far=(97, 1, 8), near=(84, 0.36, 0), lean=6, nod=0, pull=46, mood="fierce")
+    nocked = ready.but(far=(88, 0.5, 0), near=(90, 1, 0), lean=-4, pull=4, shows=("arrow",))
+    drawn = nocked.but(far=(97, 1, 8), near=(86, 0.52, 0), lean=6, nod=0, pull=46, mood="fierce")
     loosed = drawn.but(far=(99, 1, 2), near=(10, 0.4, 0), lean=9, pull=-5, shows=())
     shot = clip(build, (0, ready), (0.22, ready.but(near=(-125, 0.7, 0), lean=0)), (0.45, nocked), (0.8, drawn),
                 (0.94, drawn.but(pull=49, lean=7), "linear"), (0.96, drawn.but(pull=0, shows=()), "out"),
@@ -82,7 +82,7 @@ def _mage():
                  dict(lean=-16, nod=10, far=(60, 0.9, -68), near=(-45, 0.9, 0)), dict(far=(54, 0.9, -74)))
     raised = build.stance.but(shift=(0, 14), lean=8, nod=14, far=(128, 1, -8), near=(-115, 1, 0), cape=-16,
                               far_foot=(0, 0, -25), near_foot=(0, 0, -25), mood="blink", shows=("spell",))
-    planted = build.stance.but(hip=(5, -9), lean=-14, far=(72, 1, -4), near=(60, 1, 0), mood="fierce", shows=("spell",))
+    planted = build.stance.but(hip=(3, -7), lean=-7, far=(84, 1, -14), near=(60, 1, 0), mood="fierce", shows=("spell",))
     summon = clip(build, (0, build.stance), (0.4, raised), (0.76, raised.but(shift=(0, 22)), "in"),
                   (0.9, planted, "out"), (1.0, planted.but(squash=0.94)), (1.2, planted.but(shows=())),
                   (1.6, build.stance), events=[(0.9, STRIKE)])
@@ -109,12 +109,12 @@ def _miner():
     build = BUILDS["MINER"]
     feet = dict(far_foot=(9, 0, 0), near_foot=(-7, 0, 0))
     ready = build.stance.but(**feet, lean=-12, hip=(2, -4), far=(62, 0.85, -58), near=(55, 0.95, 0))
-    raised = ready.but(lean=13, nod=2, hip=(-5, 0), far=(160, 1, 32), near=(-40, 0.7, 0), cape=6, mood="fierce")
+    raised = ready.but(lean=13, nod=2, hip=(-5, 0), far=(150, 1, 18), near=(-40, 0.7, 0), cape=6, mood="fierce")
     struck = ready.but(lean=-27, nod=12, hip=(6, -9), far=(62, 0.9, -88), near=(66, 1, 0), cape=-10, mood="blink")
     dig = clip(build, (0, ready), (0.36, raised), (0.44, raised.but(lean=16), "in"), (0.56, struck, "out"),
                (0.64, struck.but(far=(68, 0.9, -76), lean=-24)), (0.76, struck.but(mood="calm")), (1.0, ready),
                events=[(0.56, STRIKE)])
-    laden = build.stance.but(lean=-17, nod=14, hip=(0, -3), far=(50, 0.9, -42), near=(95, 0.4, 0), cape=8,
+    laden = build.stance.but(lean=-17, nod=14, hip=(0, -3), far=(50, 0.9, -42), near=(20, 0.6, 0), cape=14,
                              shows=("load",))
     # The game plays the laden walk 2.25 times as fast, at a speed of 1.25.
     return {"Miner/mine": dig, "Miner/Miner_walk2": gait(build, laden, 1.3, 1.25 / 2.25, 0.5, 11, swing=(6, 3))}

@@ -57,7 +57,7 @@ def foliage(theme):
     return _fan(LEAF, theme.edge, (-125, 150, -170), 0, -12)
 
 
-def pelt(theme):
+def pelt(_theme):
     return cut(star(0, 0, 20, 14, 8, 3), IVORY)
 
 
@@ -77,12 +77,12 @@ def apron(theme):
     return inlay("M-2 -6L19 -6L21 16L9 23L-4 16Z", theme.trim) + crease("M-1 3L19 3M-2 11L19 11")
 
 
-def cape(theme):
+def cape(_theme):
     path = "M14 -6L-8 -8Q-38 30 -46 78Q-30 88 -14 82Q4 88 22 78Z"
     return cloth(cut(path, DARK_LINEN) + crease("M-14 20L-26 74", 0.25))
 
 
-def rags(theme):
+def rags(_theme):
     return cloth(cut("M14 -6L-8 -8Q-38 26 -50 74L-36 66L-32 84L-20 70L-8 86L20 70Z", DARK_LINEN))
 
 

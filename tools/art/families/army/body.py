@@ -1,5 +1,5 @@
 """Trunks and limbs. A trunk is drawn around the hip, a limb hangs from its joint, a foot stands under its ankle."""
-from paper import INK, box, ellipse, flat, line, place, radial, shade
+from paper import INK, box, ellipse, flat, place, radial, rod, shade
 
 from .sketch import DARK_LINEN, IVORY, LINEN, cloth, crease, cut, dots, inlay, reshape
 
@@ -31,13 +31,13 @@ def trunk(kind, theme):
     folds = crease("M-14 0L-17 11M18 0L21 10", 0.25)
     badge = place(theme.emblem(theme), 8, -36, 0.72)
     if kind == "MINER":
-        braces = line("M-12 -58L-8 -16M22 -56L25 -18", INK, 10) + line("M-12 -58L-8 -16M22 -56L25 -18", theme.leather, 5)
+        braces = rod("M-12 -58L-8 -16M22 -56L25 -18", theme.leather, 5, 2.5)
         return cloth(cut(SMOCK, LINEN) + folds) + braces + _belt(theme, 36)
     if kind == "MAGE":
         hem = inlay("M-41 22Q0 32 39 22L42 30Q0 41 -44 30Z", theme.trim)
         return cloth(cut(ROBE, LINEN) + crease("M-14 0L-20 24M14 0L18 24", 0.25)) + hem + _belt(theme)
     if kind == "ARCHER":
-        strap = line("M22 -56L-24 -18", INK, 11) + line("M22 -56L-24 -18", theme.leather, 5.5)
+        strap = rod("M22 -56L-24 -18", theme.leather, 5.5, 2.7)
         return cloth(cut(JERKIN, LINEN)) + strap + _belt(theme, 27) + place(theme.emblem(theme), 6, -40, 0.55)
     if kind == "MINION":
         return cloth(cut(JERKIN, LINEN)) + _belt(theme, 27)

@@ -14,8 +14,9 @@ def _spray(path, colour, angles, wide, tall, radius=34):
     return "".join(cut(reshape(reshape(path, wide, tall, y=-radius), turn=angle, y=-8), colour) for angle in angles)
 
 
-def discs(theme):
-    return _pair(ellipse(-40, -38, 13), theme.metal) + dots([(-42, -40), (37, -42)], 4, theme.trim)
+def fan(theme):
+    comb = "M26 -36L36 -60L18 -58L14 -76L-2 -64L-16 -78L-22 -60L-42 -66L-38 -48L-58 -44L-38 -22Z"
+    return cut(comb, theme.trim) + crease("M10 -46L13 -64M-10 -46L-14 -64M-26 -40L-35 -56")
 
 
 def small_wings(theme):
@@ -52,12 +53,14 @@ def icicles(theme):
 def blaze(theme):
     tongues = ((-52, -28, -26, 1.35), (30, 24, -34, 1.15), (-16, -8, -38, 1.45))
     return "".join(cut(reshape(FLAME, size * 1.2, size, turn, x, y), theme.edge)
-                   + flat(reshape(FLAME, size * 0.7, size * 0.7, turn, x, y), theme.glow) for turn, x, y, size in tongues)
+                   + flat(reshape(FLAME, size * 0.7, size * 0.7, turn, x, y), theme.glow)
+                   for turn, x, y, size in tongues)
 
 
 def swept_horns(theme):
     horn = "M-6 -42Q-34 -74 -74 -70Q-46 -58 -34 -28Z"
-    return _spray(THORN, theme.trim, (-112, -88), 1.5, 1, 38) + cut(reshape(horn, turn=26, x=4), IVORY) + cut(horn, IVORY)
+    frill = _spray(THORN, theme.trim, (-112, -88), 1.5, 1, 38)
+    return frill + cut(reshape(horn, turn=26, x=4), IVORY) + cut(horn, IVORY)
 
 
 def feathers(theme):

@@ -88,4 +88,5 @@ def spore(theme):
 
 
 def scallop(theme):
-    return inlay("M-5 14L-16 -2Q-14 -14 0 -15Q14 -14 16 -2L5 14Z", theme.trim) + crease("M0 10L0 -12M-3 9L-9 -8M3 9L9 -8")
+    ribs = crease("M0 10L0 -12M-3 9L-9 -8M3 9L9 -8")
+    return inlay("M-5 14L-16 -2Q-14 -14 0 -15Q14 -14 16 -2L5 14Z", theme.trim) + ribs

@@ -47,8 +47,8 @@ def _open_eyes(iris, height):
     whites = "".join(ellipse(x, y, 7.2, height) for x, y in EYES)
     pupils = "".join(ellipse(x + 2, y + 0.4, 4.4, height - 2.2) for x, y in EYES)
     if iris:
-        slits = "".join(ellipse(x + 2, y, 2.2, height - 3) for x, y in EYES)
-        return flat(whites, iris, outline=2.6) + flat(slits, INK)
+        glare = "M-6 -5L12 0Q11 10 3 10Q-7 9 -6 -5ZM36 -5L21 0Q21 10 28 10Q37 9 36 -5Z"
+        return flat(glare, iris, outline=2.2) + flat(ellipse(5, 3, 2.6, 4.6) + ellipse(29, 3, 2.4, 4.6), INK)
     return flat(whites, WHITE) + flat(pupils, INK) + dots([(x + 0.8, y - 2) for x, y in EYES], 1.6, WHITE)
 
 
@@ -72,8 +72,8 @@ def expressions(kind, theme):
     tongue = flat(ellipse(16, y + 8, 5, 2.8), TONGUE)
     mouths = {
         "calm": closed, "blink": closed,
-        "fierce": _open_mouth(f"M5 {y + 9}Q5 {y - 1} 16 {y}Q27 {y - 1} 26 {y + 8}Q16 {y + 12} 5 {y + 9}Z",
-                              line(f"M10 {y + 2.6}L22 {y + 2.6}", WHITE, 3)),
+        "fierce": flat(f"M2 {y - 2}Q16 {y + 2} 28 {y}L26 {y + 8}Q12 {y + 12} 3 {y + 7}Z", WHITE, outline=2.6)
+        + line(f"M11 {y + 1}L11 {y + 8}M19 {y + 1}L19 {y + 8}", INK, 1.4, 0.6),
         "hurt": _open_mouth(ellipse(16, y + 5, 6, 6), tongue),
         "dead": line(f"M8 {y + 3}L24 {y + 2}", INK, 3) + flat(f"M14 {y + 3}Q13 {y + 14} 19 {y + 13}Q24 {y + 12} 22 "
                                                                f"{y + 2}Z", TONGUE, outline=2.2),
@@ -88,7 +88,7 @@ def bare(_theme):
     return ""
 
 
-def war_paint(theme):
+def war_paint(_theme):
     return line("M-12 14L6 16M-10 21L2 22M28 16L38 14", IVORY, 3.4)
 
 

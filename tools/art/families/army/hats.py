@@ -1,7 +1,7 @@
 """The headgear by which a kind is known in every skin, drawn around the middle of the head."""
-from paper import WHITE, ellipse, flat, line, place, radial
+from paper import WHITE, ellipse, flat, place, radial, rod
 
-from .sketch import DARK_LINEN, LINEN, cloth, crease, cut, dots, inlay, reshape
+from .sketch import DARK_LINEN, IVORY, LINEN, cloth, crease, cut, dots, inlay, reshape
 
 LAMP = "#FFE98A"
 
@@ -22,9 +22,9 @@ def hood(theme):
     cowl = ("M44 -8C44 -36 24 -50 -4 -49Q-36 -52 -70 -30Q-54 -26 -48 -12C-52 16 -40 36 -22 42Q-2 50 22 38"
             "Q-14 36 -17 8Q-18 -14 6 -18Q28 -22 44 -8Z")
     edging = "M42 -10Q28 -22 6 -18Q-18 -14 -17 8Q-14 34 14 38"
-    feather = inlay(reshape("M0 0Q-14 -20 0 -46Q12 -20 0 0Z", turn=-38, x=-16, y=-30), "#F3EAD3")
+    feather = inlay(reshape("M0 0Q-14 -20 0 -46Q12 -20 0 0Z", turn=-38, x=-16, y=-30), IVORY)
     return (cloth(cut(cowl, LINEN) + crease("M-46 -14Q-38 -24 -28 -28", 0.3))
-            + line(edging, "#2B2233", 9) + line(edging, theme.trim, 4)
+            + rod(edging, theme.trim, 4, 2.5)
             + (feather if theme.name == "NONE" else _badge(theme, 12, -33, 0.8)))
 
 

@@ -28,8 +28,9 @@ def iron_cap(theme):
 
 
 def cheeked(theme):
-    peak = inlay("M-20 -14Q-2 -26 15 -38Q30 -28 46 -14Q12 -19 -20 -10Z", theme.trim)
-    return cut(SALLET, theme.metal) + _gleam() + inlay(CHEEK, theme.metal) + peak + dots([(-23, -6)], 5, theme.trim, 2.6)
+    cheek = cut(CHEEK, theme.metal) + dots([(-22, 4)], 4, theme.glow, 2.6)
+    nasal = inlay("M9 -22L15 -34L21 -22L19 2L15 6L11 2Z", theme.trim)
+    return cheek + cut(DOME, theme.metal) + _gleam() + inlay(BAND, theme.trim) + _rivets(theme) + nasal
 
 
 def visored(theme):
@@ -53,8 +54,8 @@ def hewn(theme):
 def beast_skull(theme):
     cranium = "M-44 10C-52 -44 -16 -58 14 -52Q40 -46 56 -24Q58 -14 48 -14Q10 -18 -16 -12L-22 12Z"
     teeth = inlay("M-10 -14L-4 -1L1 -15ZM36 -16L42 -2L47 -15Z", WHITE)
-    return teeth + cut(cranium, IVORY) + flat("M-4 -38Q10 -40 16 -27Q0 -22 -4 -38ZM28 -28Q30 -38 36 -37Q42 -28 28 -28Z",
-                                              INK) + crease("M-24 -44L-20 -32L-28 -24", 0.6)
+    sockets = flat("M-4 -38Q10 -40 16 -27Q0 -22 -4 -38ZM28 -28Q30 -38 36 -37Q42 -28 28 -28Z", INK)
+    return teeth + cut(cranium, IVORY) + sockets + crease("M-24 -44L-20 -32L-28 -24", 0.6)
 
 
 def faceted(theme):
@@ -79,14 +80,16 @@ def furred(theme):
 
 def forged(theme):
     brow = inlay("M-20 -10L-30 -40L-6 -28L15 -52L30 -30L50 -42L44 -12L15 -8Z", theme.trim)
-    return cut(SALLET, theme.metal) + line("M-40 -8L-32 0L-38 12", theme.edge, 3) + brow + _front_badge(theme, -26, 0.65)
+    seam = line("M-40 -8L-32 0L-38 12", theme.edge, 3)
+    return cut(SALLET, theme.metal) + seam + brow + _front_badge(theme, -26, 0.65)
 
 
 def drake(theme):
     snout = "M-46 20C-54 -34 -26 -54 4 -51Q22 -50 30 -38L58 -34Q68 -24 58 -14Q14 -18 -14 -11L-18 20Z"
     teeth = inlay("M32 -17L37 -6L42 -16ZM46 -16L51 -4L56 -16ZM-12 -13L-7 -2L-2 -14Z", WHITE)
+    scales = crease("M-38 -12Q-32 -4 -26 -12M-38 4Q-32 12 -26 4M-30 -28Q-24 -20 -18 -28")
     return (teeth + cut(snout, theme.metal) + flat("M2 -38Q16 -42 22 -29Q6 -26 2 -38Z", theme.glow, outline=2.6)
-            + dots([(13, -33), (54, -27)], 2.2, INK) + crease("M-38 -12Q-32 -4 -26 -12M-38 4Q-32 12 -26 4M-30 -28Q-24 -20 -18 -28"))
+            + dots([(13, -33), (54, -27)], 2.2, INK) + scales)
 
 
 def beaded(theme):
@@ -104,8 +107,8 @@ def barbute(theme):
 def headcloth(theme):
     drape = "M-58 34Q-58 -22 -32 -46Q4 -60 32 -44Q46 -32 43 -13Q12 -20 -14 -12L-14 42Z"
     stripes = "M-54 20L-17 24M-52 4L-17 8M-47 -12L-20 -8M-36 -34L-22 -20M-14 -47L-6 -24M10 -49L10 -25M30 -40L27 -24"
-    return (cloth(cut(drape, LINEN)) + line(stripes, theme.metal, 5) + inlay("M-16 -22Q12 -29 43 -23L44 -12Q12 -19 -15 -11Z",
-                                                                           theme.metal) + _front_badge(theme, -30, 0.75))
+    circlet = inlay("M-16 -22Q12 -29 43 -23L44 -12Q12 -19 -15 -11Z", theme.metal)
+    return cloth(cut(drape, LINEN)) + line(stripes, theme.metal, 5) + circlet + _front_badge(theme, -30, 0.75)
 
 
 def conical(theme):

@@ -6,9 +6,9 @@ DEATH_SECONDS = 2.0
 
 # How each kind holds itself with an enemy near.
 GUARDS = {
-    "MINER": dict(far=(80, 0.8, -10), near=(40, 0.6, 0)),
+    "MINER": dict(far=(76, 0.9, -24), near=(40, 0.6, 0)),
     "SWORD": dict(far=(70, 0.85, -42), near=(20, 0.55, 0)),
-    "ARCHER": dict(far=(66, 0.85, -22), near=(62, 0.95, 0), shows=("arrow",), pull=6),
+    "ARCHER": dict(far=(72, 0.85, -16), near=(68, 1, 0), shows=("arrow",), pull=6),
     "SPEAR": dict(far=(20, 0.75, -80), near=(58, 0.9, -4)),
     "MAGE": dict(far=(72, 0.95, -24), near=(55, 0.65, 0)),
     "GIANT": dict(far=(58, 0.78, -18), near=(5, 0.75, 0)),
@@ -36,7 +36,7 @@ def breathing(build, pose, length=2.4):
 
 def _look_about(build):
     rest = build.stance
-    peering = rest.but(lean=-10, nod=12, hip=(4, -1), near=(128, 0.95, 0) if build.size == 1 else rest.near)
+    peering = rest.but(lean=-10, nod=12, hip=(4, -1), near=(-28, 0.62, 0))
     back = rest.but(lean=5, nod=8, hip=(-3, 0))
     return clip(build, (0, rest), (0.4, peering), (1.1, peering.but(lean=-13)), (1.5, back.but(mood="blink")),
                 (1.65, back), (2.0, rest))
@@ -80,13 +80,13 @@ def _reeling(build):
 
 def _on_back(build, mood):
     return build.stance.but(mood=mood, tilt=88, shift=(-22, 0), lean=0, nod=-8, far=(-5, 0.98, -176),
-                            near=(-22, 0.95, 0), far_foot=(0, 0, 10), near_foot=(4, 0, 20), cape=20)
+                            near=(8, 0.98, 0), far_foot=(0, 0, 10), near_foot=(4, 0, 20), cape=20)
 
 
 def _toppling(build, mood, start, lands, height):
     """Keys from `start` on: over backwards through the air, one bounce, then still."""
     down = _on_back(build, mood)
-    hat = (-14, 34, 38) if mood == "dead" else (0, 0, 0)
+    hat = (4, 32, 22) if mood == "dead" else (0, 0, 0)
     flying = _reeling(build).but(tilt=42, shift=(-12, height), far_foot=(16, 10, 30), near_foot=(8, 4, 15),
                                  hat=(0, hat[1] / 2, 8))
     bounced = down.but(shift=(-25, 7), tilt=94, nod=-18, far=(50, 0.9, -140), far_foot=(22, 6, 30),

@@ -3,20 +3,21 @@ from paper import ENEMY, PLAYER, WHITE, box, flat, highlight, line, place, polyg
 
 from . import weapons
 from .skeleton import BUILDS, assemble
-from .sketch import cut, dye
+from .sketch import cut, dye, extent
 from .themes import PLAIN, THEMES
 from .wardrobe import outfit, statue_guard
 
-# Kind: (where the feet are in the picture, scale, the weapon arm).
+# Kind: (the height at which the bust is cut, its largest scale, the weapon arm).
 BUSTS = {
-    "MINER": ((88, 268), 1.12, (50, 0.85, -6)),
-    "SWORD": ((88, 270), 1.1, (52, 0.9, -12)),
-    "ARCHER": ((90, 268), 1.1, (84, 0.95, -4)),
-    "SPEAR": ((88, 266), 1.06, (35, 1, -9)),
-    "MAGE": ((84, 254), 1.0, (58, 1, -9)),
-    "GIANT": ((88, 326), 1.3, (12, 0.9, -2)),
-    "MINION": ((96, 252), 1.5, (70, 1, -14)),
+    "MINER": (58, 1.25, (70, 0.8, -8)),
+    "SWORD": (58, 1.25, (62, 0.9, -12)),
+    "ARCHER": (58, 1.25, (92, 0.95, -4)),
+    "SPEAR": (58, 1.2, (35, 1, -11)),
+    "MAGE": (66, 1.15, (58, 1, -11)),
+    "GIANT": (104, 1.6, (75, 0.5, -8)),
+    "MINION": (36, 1.7, (80, 1, -14)),
 }
+MARGIN = 3
 AVATARS = (
     ("SWORD", "NONE", "calm", "#F2B544"), ("ARCHER", "LEAF", "glad", "#7CC6E8"),
     ("MAGE", "NONE", "calm", "#B98BE0"), ("GIANT", "BONE", "fierce", "#E58A55"),
@@ -25,16 +26,28 @@ AVATARS = (
     ("SWORD", "DRAGON", "fierce", "#F09A7A"), ("MAGE", "FIRE", "fierce", "#6C5B9E"),
     ("SWORD", "GOLD", "glad", "#D9719B"), ("GIANT", "ICE", "calm", "#5C86C4"),
     ("SWORD", "LOSTTRIBE", "calm", "#A5D46A"), ("SWORD", "RISINGTOMB", "calm", "#D9975B"),
-    ("SWORD", "JADEKINGDOM", "blink", "#F2C9A0"), ("ARCHER", "BLOODMOON", "calm", "#8A6FB0"),
+    ("SWORD", "SILVER", "glad", "#E8A0A0"), ("ARCHER", "BLOODMOON", "calm", "#8A6FB0"),
 )
 AVATAR_CLOTH = (PLAYER, "#58B14B", "#7A5CD6", ENEMY, "#F08A2E")
 
 
 def _bust(kind, drawings):
-    (x, y), scale, arm = BUSTS[kind]
+    """The figure from the waist up, as large as lets its headgear and weapon stay in the picture."""
+    waist, largest, arm = BUSTS[kind]
     build = BUILDS[kind]
-    upper = {slot: shapes for slot, shapes in drawings.items() if not slot.startswith(("leg", "foot"))}
-    return place(assemble(upper, build, build.stance.but(far=arm)), x, y, scale)
+    must_fit = ("crest", "head", "hat", "weapon", "arm_near")
+    if kind == "GIANT":
+        # He fills the frame: his shoulder runs out of it, and his club is drawn small.
+        drawings, must_fit = {**drawings, "weapon": place(drawings["weapon"], scale=0.72)}, must_fit[:-1]
+
+    def posed(slots):
+        return assemble({slot: drawings.get(slot) for slot in slots}, build, build.stance.but(far=arm))
+
+    left, top, right, _ = extent(posed(must_fit))
+    room = 200 - 2 * MARGIN
+    scale = min(largest, room / (right - left), room / (-top - waist))
+    upper = posed(slot for slot in drawings if not slot.startswith(("leg", "foot")))
+    return place(upper, 100 - scale * (left + right) / 2, 200 + scale * waist, scale)
 
 
 def portrait(out, name, shapes):
@@ -53,9 +66,13 @@ def _shard(theme):
 def _avatar(index, kind, skin, mood, colour):
     drawings = outfit(kind, THEMES[skin])
     backdrop = flat(box(0, 0, 160, 160), radial(80, 70, 110, 110, (0, highlight(colour)), (1, shade(colour, 0.12))))
-    shoulders = place(drawings["torso"], -20, 170, 0.8) if kind == "GIANT" else place(drawings["torso"], -2, 91)
+    if kind == "GIANT":
+        shoulders = place(drawings["torso"], -20, 170, 0.8)
+    else:
+        shoulders = (place(drawings["arm_far"], 25, 46, rotation=-20) + place(drawings["torso"], -2, 91)
+                     + place(drawings["arm_near"], -26, 46, rotation=20))
     face = drawings["crest"] + shoulders + drawings["head"] + drawings[mood] + drawings["hat"]
-    return backdrop + place(dye(face, AVATAR_CLOTH[index % len(AVATAR_CLOTH)]), 80, 94, 1.12)
+    return backdrop + place(dye(face, AVATAR_CLOTH[index % len(AVATAR_CLOTH)]), 82, 90, 1.12)
 
 
 def draw_stills(out):

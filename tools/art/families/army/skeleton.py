@@ -67,6 +67,7 @@ class Build:
     straddle: float = 13
     girth: float = 30
     shoulder: tuple = (21, 46)
+    lead: float = 3  # How far the weapon shoulder is turned forward.
     arm: float = 21
     neck: tuple = (2, 60)
     head: float = 1
@@ -78,11 +79,11 @@ class Build:
 
 MAN = Build()
 BUILDS = {
-    "MINER": Build(Pose(far=(58, 0.88, -24), lean=-3), neck=(4, 57)),
+    "MINER": Build(Pose(far=(58, 0.95, -30), lean=-3), neck=(4, 57)),
     "SWORD": Build(Pose(far=(58, 0.86, -20))),
-    "ARCHER": Build(Pose(far=(62, 0.98, -8))),
-    "SPEAR": Build(Pose(far=(62, 0.92, -5), near=(18, 0.8, 0))),
-    "MAGE": Build(Pose(far=(66, 0.98, -7), near=(-8, 0.8, 0))),
+    "ARCHER": Build(Pose(far=(70, 1, -13)), lead=9),
+    "SPEAR": Build(Pose(far=(64, 0.96, -7), near=(18, 0.8, 0))),
+    "MAGE": Build(Pose(far=(68, 1, -9), near=(-8, 0.8, 0)), lead=6),
     "GIANT": Build(Pose(far=(42, 0.82, -22), near=(-14, 0.93, 0), lean=-3, nod=3), scale=0.6, node_scale=0.48,
                    size=1.75, hip=84, ankle=24, straddle=34, girth=72, shoulder=(60, 142), arm=56, neck=(26, 158),
                    head=1.2),
@@ -106,7 +107,12 @@ def _leg(build, pose, side, sign):
 def _arm(build, pose, side, sign):
     aim, reach, grip = getattr(pose, side)
     bend = math.degrees(math.acos(min(reach, 1)))
-    return {f"arm_{side}": _bone(sign * build.shoulder[0], build.shoulder[1], aim - bend - pose.lean),
+    x, y = sign * build.shoulder[0], build.shoulder[1]
+    if side == "far":
+        # The shoulder rises with the arm, or a raised weapon would be lost behind the big head.
+        shrug = min(max(aim - 100, 0) / 50, 1)
+        x, y = x + build.lead + 8 * shrug, y + 13 * shrug
+    return {f"arm_{side}": _bone(x, y, aim - bend - pose.lean),
             f"forearm_{side}": _bone(0, -build.arm, 2 * bend),
             f"hand_{side}": _bone(0, -build.arm, grip - aim - bend)}
 

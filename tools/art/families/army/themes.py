@@ -9,7 +9,7 @@ from .sketch import IVORY
 
 PEACH = "#F7C79B"
 HAIR = {"MINER": "#D9772F", "MAGE": "#F4F1EC", "ARCHER": "#E9B949"}
-HIDES = {"GIANT": "#A9B58C", "MINION": "#B596DB"}
+HIDES = {"GIANT": "#E0A571", "MINION": "#B596DB"}
 
 
 @dataclass(frozen=True, eq=False)
@@ -40,9 +40,14 @@ class Theme:
     def pick_is_plain(self):
         return self.name in ("NONE", "BRONZE", "SILVER", "GOLD")
 
+    @property
+    def point(self):
+        """The shape of spear and arrow heads: straight blades are too blunt when shortened."""
+        return "lance" if self.blade in ("plain", "willow", "long") else self.blade
+
     def flesh_of(self, kind):
         if kind in HIDES:
-            return mix(HIDES[kind], self.flesh, 0.75) if self.flesh else mix(HIDES[kind], self.metal, 0.2)
+            return mix(HIDES[kind], self.flesh, 0.75) if self.flesh else mix(HIDES[kind], self.metal, 0.12)
         return self.flesh or PEACH
 
     def hair_of(self, kind):
@@ -54,7 +59,7 @@ RISEN = Theme("RISEN", 1, pauldron=armour.nothing, flesh="#9DBB86", glow="#E8FF7
 
 THEMES = {theme.name: theme for theme in (
     PLAIN,
-    Theme("BRONZE", 0, helms.cheeked, crests.discs, emblems.stud, "willow", "oval", weapons.mace, armour.plate,
+    Theme("BRONZE", 0, helms.cheeked, crests.fan, emblems.stud, "willow", "oval", weapons.mace, armour.plate,
           armour.tassets, metal="#CE8745", trim="#F0C27B", edge="#EBAE6B", glow="#5FD0B0", leather="#69402A"),
     Theme("SILVER", 0, helms.visored, crests.small_wings, emblems.compass, "long", "kite", weapons.maul, armour.lames,
           armour.tassets, metal="#D5DEEA", trim="#8D9BB5", edge="#F4F8FC", leather="#565870", wood="#7D7290"),
@@ -81,21 +86,21 @@ THEMES = {theme.name: theme for theme in (
           leather="#34503F"),
     Theme("LOSTTRIBE", 1, helms.beaded, crests.feathers, emblems.mask, "toothed", "leaf", weapons.cudgel,
           armour.pelt, armour.fringe, paint=faces.war_paint, metal="#B9783B", trim="#F7BE3A", edge="#5C5474",
-          glow="#35C49A", flesh="#C98D5C", hair="#3C2C34"),
+          glow="#35C49A", flesh="#C98D5C", hair="#5A3C3A"),
     Theme("CHAOSLEGION", 1, helms.barbute, crests.great_horns, emblems.horned_star, "cleaver", "fanged", weapons.axe,
-          armour.spiked, armour.tassets, armour.rags, faces.scar, metal="#554C6E", trim="#B5A8CC", edge="#9A93B5",
-          glow="#D76BFF", leather="#39304A", wood="#54435C", flesh="#B9B2C4", hair="#453A55", iris="#F0A8FF"),
+          armour.spiked, armour.tassets, armour.rags, faces.scar, metal="#625882", trim="#B5A8CC", edge="#9A93B5",
+          glow="#D76BFF", leather="#39304A", wood="#54435C", flesh="#B9B2C4", hair="#7A6C94", iris="#F0A8FF"),
     Theme("RISINGTOMB", 1, helms.headcloth, crests.jackal_ears, emblems.scarab, "sickle", "arch", weapons.greatsword,
           armour.lames, armour.apron, paint=faces.bandages, metal="#E9BC4F", trim="#EFE3C2", edge="#EBC96B",
           glow="#3FD6C0", leather="#463C4E", flesh="#CDBF9B", hair="#E2D5B2", iris="#8CFFE6"),
     Theme("JADEKINGDOM", 1, helms.conical, crests.pheasant_plumes, emblems.coin, "dao", "waisted", weapons.greatsword,
           armour.lames, armour.apron, armour.pennant, metal="#3FA583", trim="#F2CB5B", edge="#B5F0D2", glow="#6FE0AE",
-          leather="#37423F", wood="#6B3B32", flesh="#F5D0A2", hair="#37303F"),
+          leather="#37423F", wood="#6B3B32", flesh="#F5D0A2", hair="#4C4458"),
     Theme("GOLDENARMY", 2, helms.spired, crests.halo, emblems.sun, "ray", "arch", weapons.mace, armour.spiked,
           armour.apron, armour.cape, metal=GOLD, trim="#FFF3CF", edge="#FFE9A0", glow="#FFFFFF", leather="#A86A22",
           wood="#D0932E", flesh="#F2CE6B", hair="#C58624", iris="#FFFFFF"),
     Theme("BLOODMOON", 2, helms.flanged, crests.demon_horns, emblems.moon, "crescent", "coffin", weapons.greatsword,
-          armour.spiked, armour.tassets, armour.wings, faces.scar, metal="#463750", trim="#CDBBD0", edge="#F08CA8",
+          armour.spiked, armour.tassets, armour.wings, faces.scar, metal="#584466", trim="#CDBBD0", edge="#F08CA8",
           glow="#F0558A", leather="#33283D", wood="#523A50", flesh="#C9A3CC", hair="#F0E6F2", iris="#FFE066"),
     Theme("CURSEDPIRATES", 2, helms.tricorn, crests.ostrich_plume, emblems.crossbones, "cutlass", "oval",
           weapons.anchor, armour.lames, armour.nothing, armour.rags, faces.sunken_eyes, metal="#74868C", trim="#E0B850",

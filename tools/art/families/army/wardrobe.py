@@ -41,7 +41,7 @@ def outfit(kind, theme):
 def statue_guard():
     """What marks a statue's archer. The plain archer's skin mixes over it, so it keeps to slots that one leaves."""
     boss = cut(ellipse(0, -8, 17), PLAIN.trim) + cloth(inlay(ellipse(0, -8, 11), LINEN))
-    return {"shield": boss, "crest": hats.plume(), "back": armour.cape(PLAIN)}
+    return {"shield": boss, "back": armour.cape(PLAIN) + armour.pennant(PLAIN)}
 
 
 def risen_dead():

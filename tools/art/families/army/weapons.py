@@ -10,6 +10,7 @@ STAFF_TOP = -104
 # From the guard at the origin to the point, 90 above it; the cutting edge is on the right.
 BLADES = {
     "plain": "M-10 0L-11 -70L0 -90L11 -70L10 0Z",
+    "lance": "M-5 0L-14 -28L0 -100L14 -28L5 0Z",
     "willow": "M-7 0Q-6 -24 -13 -50Q-14 -72 0 -92Q14 -72 13 -50Q6 -24 7 0Z",
     "long": "M-12 0L-8 -12L-8 -80L0 -102L8 -80L8 -12L12 0Z",
     "flared": "M-8 0L-10 -56L-18 -68L0 -98L18 -68L10 -56L8 0Z",
@@ -33,12 +34,13 @@ BLADES = {
 }
 
 
-def blade(theme, wide=1, tall=1, turn=0, x=0, y=0):
+def blade(theme, wide=1, tall=1, turn=0, x=0, y=0, shape=None):
     def fit(path):
         return reshape(path, wide, tall, turn, x, y)
 
     ridge = "M13 -36Q24 -58 10 -80" if theme.blade == "sickle" else "M3 -8Q6 -40 3 -66"
-    return cut(fit(BLADES[theme.blade]), theme.edge) + line(fit(ridge), highlight(theme.edge, 0.7), 2.6 * abs(wide))
+    gleam = line(fit(ridge), highlight(theme.edge, 0.7), 2.6 * abs(wide))
+    return cut(fit(BLADES[shape or theme.blade]), theme.edge) + gleam
 
 
 def _guard(theme, y):
@@ -54,8 +56,8 @@ def sword(theme, length=1):
 
 
 def spear(theme):
-    streamer = cloth(inlay("M0 -100Q-14 -100 -30 -88L-20 -86L-26 -74Q-10 -78 0 -86Z", LINEN))
-    return (streamer + stick("M0 66L0 -106", theme.wood, 5.5) + blade(theme, 1, 0.52, y=-106)
+    streamer = cloth(inlay("M0 -100Q14 -100 32 -90L21 -86L27 -73Q10 -76 0 -84Z", LINEN))
+    return (streamer + stick("M0 66L0 -106", theme.wood, 5.5) + blade(theme, 1.1, 0.56, y=-106, shape=theme.point)
             + inlay(box(-8, -110, 16, 10, 3), theme.trim))
 
 
@@ -91,7 +93,7 @@ def bowstring():
 def arrow(theme):
     """From the nock at the origin to the point, 100 to the right."""
     vanes = inlay("M-2 -9L14 -8L24 0L14 8L-2 9L5 0Z", IVORY if theme.name == "NONE" else theme.glow)
-    head = inlay(reshape(BLADES[theme.blade], 0.6, 0.3, 90, 72), theme.edge)
+    head = inlay(reshape(BLADES[theme.point], 0.62, 0.3, 90, 72), theme.edge)
     return line("M2 0L76 0", INK, 8.5) + line("M2 0L76 0", highlight(theme.wood, 0.25), 3.4) + vanes + head
 
 
@@ -101,7 +103,8 @@ def staff(theme):
         crook = stick("M0 -80Q-22 -92 -16 -114Q-8 -128 8 -124", theme.wood, 6)
         return pole + crook + cut(ellipse(3, STAFF_TOP, 13), theme.glow) + dots([(-1, STAFF_TOP - 4)], 3.6, WHITE)
     cradle = blade(theme, -0.55, 0.42, -32, -2, -80) + blade(theme, 0.55, 0.42, 32, 2, -80)
-    return pole + cradle + inlay(box(-8, -84, 16, 10, 3), theme.trim) + place(theme.emblem(theme), 0, STAFF_TOP - 4, 1.25)
+    collar = inlay(box(-8, -84, 16, 10, 3), theme.trim)
+    return pole + cradle + collar + place(theme.emblem(theme), 0, STAFF_TOP - 4, 1.25)
 
 
 def spell(theme):

@@ -8,7 +8,7 @@ from .carving import CARVINGS, carve
 
 FIRST = "tuong_main0"
 ICONS = {1: FIRST, 2: "Miner", 4: "Archer3", 8: "tuong_main3", 9: "Spearman5", 10: "Giant5"}
-HEAD_HEIGHT = 265
+HEAD_HEIGHT = 250
 BANNER_HEIGHT = plinth.TOP - 22
 
 BONES = [
@@ -36,15 +36,16 @@ def _fall():
     figure = {
         "rotate": [[0, 0], [0.25, 3], [0.5, -4], [0.75, 2, "in"], [1.35, -42, "linear"], [1.62, -90, "out"],
                    [1.76, -82, "in"], [1.92, -88]],
-        "move": [[0.75, 0, 0, "in"], [1.35, -22, 10, "in"], [1.62, -96, -122, "out"], [1.76, -100, -106, "in"],
-                 [1.92, -104, -122]],
+        "move": [[0.75, 0, 0, "in"], [1.35, 30, 10, "in"], [1.62, -10, -104, "out"], [1.76, -6, -88, "in"],
+                 [1.92, -4, -104]],
     }
     head = {"rotate": [[1.62, 0, "out"], [2.5, 62]], "move": [[1.62, 0, 0, "out"], [1.85, -60, 24, "in"],
                                                               [2.1, 0, 44, "out"], [2.5, 0, 56]]}
     return {
         "length": 2.6,
-        "bones": {"figure": figure, "head": head, "plinth": {"move": _shudder(0.7, 4) + [
-            [1.6, 0, 0], [1.66, 0, -6], [1.8, 0, 0]]}, "banner": {"rotate": [[1.3, 0], [1.7, 16], [2.0, 8], [2.3, 12]]}},
+        "bones": {"figure": figure, "head": head,
+                  "plinth": {"move": _shudder(0.7, 4) + [[1.6, 0, 0], [1.66, 0, -6], [1.8, 0, 0]]},
+                  "banner": {"rotate": [[1.3, 0], [1.7, 16], [2.0, 8], [2.3, 12]]}},
         "slots": {"cracks": {"alpha": [[0.2, 0], [0.3, 1]]}, "rubble": {"alpha": [[1.5, 0], [1.62, 1]]}},
     }
 
@@ -63,8 +64,8 @@ def _figure_skin(cutter, name):
 
 
 def _whole(name):
-    return plinth.plinth(0) + place(plinth.banner(), 0, -BANNER_HEIGHT) + place("".join(carve(CARVINGS[name])), 0,
-                                                                                -plinth.TOP)
+    figure = "".join(carve(CARVINGS[name]))
+    return plinth.plinth(0) + place(plinth.banner(), 0, -BANNER_HEIGHT) + place(figure, 0, -plinth.TOP)
 
 
 def build(out):
@@ -78,7 +79,7 @@ def build(out):
     out.rig("statue", {"bones": BONES, "slots": SLOTS, "skins": skins, "clips": CLIPS})
 
     for number, name in ICONS.items():
-        out.sprite(f"statues/{number}", 200, 260, place(dye(_whole(name), PLAYER), 100, 254, 0.41, flip=True))
-    portrait(out, "NONE/GOAL", place(_whole(FIRST), 96, 330, 0.56, flip=True))
+        out.sprite(f"statues/{number}", 200, 260, place(dye(_whole(name), PLAYER), 96, 254, 0.425, flip=True))
+    portrait(out, "NONE/GOAL", place(_whole(FIRST), 90, 290, 0.52, flip=True))
     trimmed_sprite(out, "field/gold_pile", props.gold_pile())
     trimmed_sprite(out, "field/barricade", props.barricade())

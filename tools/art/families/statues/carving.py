@@ -10,17 +10,17 @@ from ..army.sketch import LINEN, cloth, crease, cut, recolour
 from ..army.themes import THEMES
 from ..army.wardrobe import outfit
 
-ENLARGEMENT = 1.9
+ENLARGEMENT = 1.8
 HEAD_SLOTS = ("crest", "head", *MOODS, "hat")
-MANTLE = "M16 -6L-8 -9Q-44 20 -66 92Q-44 104 -24 94Q0 104 30 92Z"
+MANTLE = "M16 -6L-8 -9Q-44 20 -66 92Q-48 102 -28 94Q-10 96 -4 84L16 50Z"
 
 # Outline, shade, body and light.
-GRANITE = (INK, "#6F6C80", "#B3B0B8", "#EEEBE4")
-MARBLE = (INK, "#8F8CA3", "#DAD5D2", "#FFFDF4")
+GRANITE = (INK, "#605D72", "#A3A0AA", "#D9D5D0")
+MARBLE = (INK, "#716E8C", "#C4C0C6", "#FBF7EC")
 BRONZE = (INK, "#6B4A35", "#BC8248", "#F3CE92")
 GILT = (INK, "#B06A1E", "#F3B632", "#FFF1AE")
 JADE = (INK, "#2F6E5E", "#62B592", "#D0F2D8")
-OBSIDIAN = ("#1D1626", "#3A3150", "#665A84", "#B3A8D0")
+OBSIDIAN = ("#1D1626", "#433A5C", "#7A6E9A", "#C4BADE")
 
 
 @dataclass(frozen=True)
@@ -53,10 +53,10 @@ CARVINGS = {
 
 # Kind: what its pose changes of its stance.
 POSES = {
-    "SWORD": dict(far=(104, 0.9, -8), near=(-22, 0.62, 0)),
+    "SWORD": dict(far=(92, 0.9, -9), near=(-22, 0.62, 0)),
     "KING": dict(far=(84, 0.95, -4), near=(-22, 0.62, 0)),
     "MINER": dict(far=(104, 0.95, -16), near=(-10, 0.7, 0), shows=("load",)),
-    "ARCHER": dict(far=(104, 1, 16), near=(88, 0.36, 0), pull=46, shows=("arrow",)),
+    "ARCHER": dict(far=(104, 1, 16), near=(88, 0.52, 0), pull=46, shows=("arrow",)),
     "SPEAR": dict(far=(62, 0.95, -3), near=(14, 0.8, 0)),
     "MAGE": dict(far=(92, 1, -5), near=(-40, 0.9, 0)),
     "GIANT": dict(far=(48, 0.7, -4), near=(-16, 0.85, 0)),
@@ -101,7 +101,7 @@ def carve(carving):
     pose = build.stance.but(lean=3, nod=3, hip=(0, 3), far_foot=(8, 0, 0), near_foot=(-9, 0, 0), **POSES[carving.kind])
     stone = {slot: _chisel(shapes, carving.material) for slot, shapes in _drawings(carving).items()}
     if carving.kind != "MINER":
-        mantle = cut(MANTLE, LINEN) + crease("M-18 20L-42 88M-6 40L-16 88", 0.25)
+        mantle = cut(MANTLE, LINEN) + crease("M-18 20L-42 88M-10 40L-22 86", 0.25)
         stone["back"] = cloth(re.sub('stroke-width="5"', 'stroke-width="2.9"', mantle))
     head = {slot: stone.pop(slot, "") for slot in HEAD_SLOTS}
     return tuple(place(assemble(part, build, pose), scale=ENLARGEMENT, flip=True) for part in (stone, head))
