@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +22,7 @@ class Audio : public Owner {
 public:
     static constexpr float kOffDecibels = -80;
 
-    // However many ask at once, a clip sounds no more often than this: a new play takes the place of the oldest.
+    // However many ask for it, a clip with all its numbered variants sounds no more often than this at once.
     static constexpr std::size_t kMostPlaysOfOneClip = 4;
 
     explicit Audio(std::unique_ptr<AudioOutput> output = AudioOutput::Silent());
@@ -44,17 +43,15 @@ private:
     struct Play {
         Voice voice;
         const AudioSource* source;
-        std::string clip;
-        long frame;
+        std::string family;
+        float crowdGain;
     };
 
     const std::vector<std::filesystem::path>& FilesOf(std::string_view clip);
-    bool MakeRoomFor(const std::string& clip);
-    float GainOf(const AudioSource& source) const;
+    float GainOf(const Play& play) const;
 
     void Start(const AudioSource& source);
     void Adjust(const AudioSource& source);
-    void Pause(const AudioSource& source);
     void Stop(const AudioSource& source);
     bool IsPlaying(const AudioSource& source) const;
 

@@ -21,7 +21,6 @@ public:
     // `gain` is from 0 to 1, and `pan` from -1 (left) to 1 (right). Gives 0 if the file cannot be played now.
     virtual Voice Play(const std::filesystem::path& file, bool loop, float gain, float pan) = 0;
     virtual void Adjust(Voice voice, float gain, float pan) = 0;
-    virtual void Pause(Voice voice) = 0;
     virtual void Stop(Voice voice) = 0;
     virtual bool IsPlaying(Voice voice) const = 0;
     virtual float Seconds(const std::filesystem::path& file) = 0;

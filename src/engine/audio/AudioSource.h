@@ -27,7 +27,8 @@ public:
     // Once more, on top of what this source is playing.
     void PlayOverlapping();
 
-    void Pause();
+    // Play always begins at the start, so there is no place to keep.
+    void Pause() { Stop(); }
     void Stop();
 
     // Without a device only loops are ever playing, so no rule of the game may hang on this.

@@ -35,10 +35,12 @@ public:
     Settings& GetSettings() { return settings_; }
 
 private:
-    void Open();
+    bool TryOpen();
+    void Recover();
     void SetDamagedFileAside();
     void KeepGoodCopy();
     void OnFrameEnded();
+    void Write(const std::string& key);
 
     std::filesystem::path folder_;
     FolderLock lock_;
