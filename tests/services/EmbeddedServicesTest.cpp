@@ -1,3 +1,4 @@
+#include "engine/core/Text.h"
 #include "engine/render/Bitmap.h"
 #include "services/Analytics.h"
 #include "services/Backend.h"
