@@ -43,8 +43,10 @@ def plume():
 
 
 def ribbons():
-    """The ends of the swordman's headband."""
-    return cloth(cut("M-34 -8Q-54 -22 -72 -12L-62 -6L-70 4Q-52 -2 -44 2Q-52 10 -54 24L-34 8Z", LINEN))
+    """The swordman's streamers, which show his side when a crowd hides his tunic."""
+    upper = "M-28 -34Q-54 -46 -84 -26L-70 -21L-78 -6Q-54 -18 -34 -10Z"
+    lower = "M-34 -20Q-62 -12 -70 20L-57 14L-52 28Q-48 6 -32 0Z"
+    return cloth(cut(lower, DARK_LINEN) + cut(upper, LINEN))
 
 
 def imps_cap(theme):

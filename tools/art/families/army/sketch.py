@@ -10,8 +10,8 @@ from paper import INK, bounds, ellipse, flat, line, piece, rod
 
 BOLD = 5
 FINE = 3.4
-LINEN = "#F4F4F4"
-DARK_LINEN = "#B4B4BC"
+LINEN = "#FFFFFF"
+DARK_LINEN = "#C8C8CE"
 IVORY = "#F3EAD3"
 
 _POINT = re.compile(r"(-?[\d.]+(?:e-?\d+)?)[ ,]+(-?[\d.]+(?:e-?\d+)?)")
