@@ -1,1 +1,56 @@
-int main() {}
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "app/App.h"
+#include "app/Version.h"
+#include "engine/platform/Display.h"
+
+namespace game {
+namespace {
+
+void PlayInWindow(AppOptions options, bool fullscreen) {
+    if (options.profile.empty()) options.profile = Profile::DefaultFolder(kProductName);
+    options.seed = std::random_device()();
+    options.sound = true;
+
+    Resources resources = Resources::BesideProgram(kProductName);
+    Display window(WindowOptions{
+        .title = "Plinthfall", .fullscreen = fullscreen, .icon = resources.Find("Art/icon.svg").value_or("")});
+    options.screenSize = window.Size();
+
+    const SystemCalendar calendar;
+    App app(resources, calendar, std::move(options));
+    app.Start();
+    window.Run([&app] {
+        app.Step();
+        return true;
+    });
+}
+
+}  // namespace
+}  // namespace game
+
+int main(int argc, char** argv) {
+    game::AppOptions options;
+    bool fullscreen = false;
+
+    CLI::App command("Plinthfall: two armies, two statues, and gold to mine.", std::string(game::kProductName));
+    command.set_version_flag("--version", fmt::format("Plinthfall {}", game::AppVersion()));
+    command.add_option("--profile", options.profile, "Save in this folder instead of the user's data folder")
+        ->type_name("DIR");
+    command.add_option("--backend", options.backend, "Keep accounts, cloud saves and leaderboards in this file")
+        ->type_name("FILE");
+    command.add_flag("--offline", options.offline, "Play as if no service could be reached");
+    command.add_flag("--fullscreen", fullscreen, "Fill the screen");
+    CLI11_PARSE(command, argc, argv);
+
+    try {
+        game::PlayInWindow(options, fullscreen);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", game::kProductName, error.what());
+        return EXIT_FAILURE;
+    }
+}

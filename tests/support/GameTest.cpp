@@ -1,0 +1,32 @@
+#include "support/GameTest.h"
+
+namespace game {
+
+GameTest::GameTest() : session({.fixtures = files.Path()}) {
+    Log::SetThreshold(Log::Level::Warning);
+}
+
+void GameTest::TearDown() {
+    EXPECT_THAT(session.GetResources().Missing(), testing::IsEmpty());
+}
+
+void GameTest::Start() {
+    files.Write("Templates/scenes/Blank.json", R"({"extends": "scenes/Common"})");
+    session.GetApp().Start();
+    LoadScene("Blank");
+    session.Step();
+}
+
+Json GameTest::Play(std::string_view script) {
+    Json last;
+    for (const std::string& line : Split(script, '\n')) {
+        const Json answer = interpreter.Run(line);
+        if (answer.is_null()) continue;
+        if (answer["ok"] != true)
+            throw PlayError(fmt::format("{}: {}", Trim(line), answer["error"].get<std::string>()));
+        last = answer;
+    }
+    return last;
+}
+
+}  // namespace game

@@ -1,0 +1,126 @@
+// The commands that look at the screen, wait for it and touch it.
+
+#include <algorithm>
+
+#include "foundation/Catalogue.h"
+#include "foundation/GlobalSetting.h"
+#include "playtest/Interpreter.h"
+#include "playtest/Monkey.h"
+
+namespace game {
+namespace {
+
+Json State(const Session& session) {
+    return {{"scene", session.Scene()},
+            {"status", EnumName(GlobalSetting::Instance().STATUS)},
+            {"mode", EnumName(GlobalSetting::Instance().MODE)},
+            {"popups", session.Popups()},
+            {"timeScale", TimeScale()},
+            {"now", FormatDateTime(Now())}};
+}
+
+Json Describe(const WidgetReport& report) {
+    const Vec2 size = report.rect.Size();
+    return {{"name", report.path},
+            {"text", report.text},
+            {"rect",
+             {RoundToInt(report.rect.min.x), RoundToInt(report.rect.min.y), RoundToInt(size.x), RoundToInt(size.y)}},
+            {"tappable", report.tapPoint.has_value()},
+            {"clipped", report.clipped}};
+}
+
+Json Names(const Catalogue::Screens& screens) {
+    Json names = Json::array();
+    for (const auto& [name, open] : screens) names.push_back(name);
+    return names;
+}
+
+// A control counts as there only once a tap would reach it.
+bool IsReady(const Session& session, const std::string& name) {
+    const auto matches = session.Matches(name);
+    if (std::ranges::none_of(matches, &WidgetReport::isControl)) return !matches.empty();
+    return session.CanTap(name);
+}
+
+void AddLooking(Interpreter& interpreter, Session& session) {
+    interpreter.Add("state", [&](Words&) { return State(session); });
+    interpreter.Add("ui", [](Words& words) {
+        const std::string filter = words.Rest();
+        Json widgets = Json::array();
+        for (const WidgetReport& report : InspectWidgets()) {
+            if (report.path.find(filter) != std::string::npos) widgets.push_back(Describe(report));
+        }
+        return Json{{"widgets", widgets}};
+    });
+    interpreter.Add("screens", [](Words&) {
+        return Json{{"scenes", Names(The<Catalogue>().Scenes())}, {"popups", Names(The<Catalogue>().Popups())}};
+    });
+    interpreter.Add("open", [&](Words& words) {
+        session.Open(words.Word());
+        return Json();
+    });
+    interpreter.Add("shot", [&](Words& words) {
+        session.Shot(words.Rest());
+        return Json();
+    });
+}
+
+void AddWaiting(Interpreter& interpreter, Session& session) {
+    interpreter.Add("wait", [&](Words& words) {
+        session.Wait(words.Number());
+        return Json();
+    });
+
+    const auto addUntil = [&](const std::string& kind, std::function<bool(const std::string&)> holds) {
+        interpreter.Add("until " + kind, [&session, kind, holds](Words& words) {
+            const std::string name = words.Word();
+            const double limit = words.NumberOr(Session::kPatienceSeconds);
+            return Json{{"seconds", session.Until([&] { return holds(name); }, kind + ' ' + name, limit)}};
+        });
+    };
+    addUntil("scene", [&](const std::string& name) { return session.Scene() == name; });
+    addUntil("popup", [&](const std::string& name) { return session.HasPopup(name); });
+    addUntil("widget", [&](const std::string& name) { return IsReady(session, name); });
+    addUntil("gone", [&](const std::string& name) { return !session.HasPopup(name) && !session.IsShown(name); });
+}
+
+void AddTouching(Interpreter& interpreter, Session& session) {
+    interpreter.Add("tap", [&](Words& words) {
+        words.NextIsNumber() ? session.Tap(words.Point()) : session.Tap(words.Word());
+        return Json();
+    });
+    interpreter.Add("press", [&](Words& words) {
+        const std::string name = words.Word();
+        session.Until([&] { return session.CanTap(name); }, "tappable " + name,
+                      words.NumberOr(Session::kPatienceSeconds));
+        session.Tap(name);
+        return Json();
+    });
+    interpreter.Add("drag", [&](Words& words) {
+        const Vec2 from = words.Point();
+        session.Drag(from, words.Point());
+        return Json();
+    });
+    interpreter.Add("wheel", [&](Words& words) {
+        session.Wheel(words.Number());
+        return Json();
+    });
+    interpreter.Add("type", [&](Words& words) {
+        session.Type(words.Rest());
+        return Json();
+    });
+    interpreter.Add("monkey", [&](Words& words) {
+        const MonkeyReport report = RunMonkey(session, words.Number());
+        return Json{{"taps", report.taps}, {"seen", report.seen}, {"stuck", report.stuck}};
+    });
+}
+
+}  // namespace
+
+void AddScreenCommands(Interpreter& interpreter) {
+    AddLooking(interpreter, interpreter.GetSession());
+    AddWaiting(interpreter, interpreter.GetSession());
+    AddTouching(interpreter, interpreter.GetSession());
+}
+
+}  // namespace game
