@@ -29,10 +29,11 @@ App::App(Resources& resources, const Calendar& calendar, AppOptions options)
       calendar_(calendar),
       options_(std::move(options)),
       profile_(options_.profile),
-      services_({.profile = options_.profile,
-                 .backend = options_.backend,
+      services_({.profileFolder = options_.profile,
+                 .backendFile = options_.backend,
                  .offline = options_.offline,
-                 .appVersion = std::string(AppVersion())}) {}
+                 .appVersion = std::string(AppVersion()),
+                 .locale = options_.locale}) {}
 
 App::~App() = default;
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/storage/Profile.h"
 #include "foundation/Prelude.h"
@@ -15,6 +16,7 @@ struct AppOptions {
     std::filesystem::path backend;  // empty for a file inside the profile
     bool offline = false;
     bool sound = false;
+    std::string locale = "en";
     std::uint32_t seed = 1;
     Vec2 screenSize{1280, 720};
 };

@@ -15,6 +15,7 @@ void PlayInWindow(AppOptions options, bool fullscreen) {
     if (options.profile.empty()) options.profile = Profile::DefaultFolder(kProductName);
     options.seed = std::random_device()();
     options.sound = true;
+    options.locale = services::EmbeddedServices::MachineLocale();
 
     Resources resources = Resources::BesideProgram(kProductName);
     Display window(WindowOptions{

@@ -2,19 +2,19 @@
 
 namespace game {
 
-GameTest::GameTest() : session({.fixtures = files.Path()}) {
+GameTest::GameTest() : play({.fixtures = files.Path()}) {
     Log::SetThreshold(Log::Level::Warning);
 }
 
 void GameTest::TearDown() {
-    EXPECT_THAT(session.GetResources().Missing(), testing::IsEmpty());
+    EXPECT_THAT(play.GetResources().Missing(), testing::IsEmpty());
 }
 
 void GameTest::Start() {
     files.Write("Templates/scenes/Blank.json", R"({"extends": "scenes/Common"})");
-    session.GetApp().Start();
+    play.GetApp().Start();
     LoadScene("Blank");
-    session.Step();
+    play.Step();
 }
 
 Json GameTest::Play(std::string_view script) {

@@ -22,11 +22,11 @@ protected:
     // Runs commands, one a line, and gives the last answer. The first that fails ends the test.
     Json Play(std::string_view script);
 
-    Settings& Saved() { return session.GetApp().GetSettings(); }
+    Settings& Saved() { return play.GetApp().GetSettings(); }
 
     TemporaryFolder files;
-    Session session;
-    Interpreter interpreter{session};
+    Playthrough play;
+    Interpreter interpreter{play};
 };
 
 }  // namespace game

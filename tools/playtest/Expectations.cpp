@@ -59,24 +59,24 @@ Json FieldOf(Json value, const std::string& path) {
 }  // namespace
 
 void AddExpectations(Interpreter& interpreter) {
-    const Session& session = interpreter.GetSession();
+    const Playthrough& play = interpreter.GetPlaythrough();
 
     interpreter.Add("expect",
                     [&](Words& words) { return Compare(FieldOf(interpreter.LastAnswer(), words.Word()), words); });
     interpreter.Add("expect key",
                     [&](Words& words) { return Compare(interpreter.Run("get " + words.Word())["value"], words); });
-    interpreter.Add("expect text", [&](Words& words) { return Compare(session.Widget(words.Word()).text, words); });
+    interpreter.Add("expect text", [&](Words& words) { return Compare(play.Widget(words.Word()).text, words); });
     interpreter.Add("expect shown", [&](Words& words) {
-        if (const std::string name = words.Word(); !session.IsShown(name)) throw PlayError(name + " is not shown");
+        if (const std::string name = words.Word(); !play.IsShown(name)) throw PlayError(name + " is not shown");
         return Json();
     });
     interpreter.Add("expect hidden", [&](Words& words) {
-        if (const std::string name = words.Word(); session.IsShown(name)) throw PlayError(name + " is shown");
+        if (const std::string name = words.Word(); play.IsShown(name)) throw PlayError(name + " is shown");
         return Json();
     });
     interpreter.Add("expect blocked", [&](Words& words) {
         const std::string name = words.Word();
-        if (!session.IsShown(name) || session.CanTap(name)) throw PlayError(name + " is hidden or can be tapped");
+        if (!play.IsShown(name) || play.CanTap(name)) throw PlayError(name + " is hidden or can be tapped");
         return Json();
     });
 }

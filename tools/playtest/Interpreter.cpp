@@ -2,7 +2,7 @@
 
 namespace game {
 
-Interpreter::Interpreter(Session& session) : session_(session) {
+Interpreter::Interpreter(Playthrough& play) : play_(play) {
     AddProfileCommands(*this);
     AddScreenCommands(*this);
     AddExpectations(*this);
@@ -29,7 +29,7 @@ Json Interpreter::Execute(Words& words) {
     const auto command = commands_.find(name);
     if (command == commands_.end()) throw PlayError(fmt::format("there is no command \"{}\" of that form", name));
 
-    if (name != "set" && name != "remote") session_.StartOnce();
+    if (name != "set" && name != "remote") play_.StartOnce();
     Json fields = command->second(words);
     words.ExpectEnd();
     return fields;

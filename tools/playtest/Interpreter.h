@@ -7,23 +7,23 @@
 
 #include <nlohmann/json.hpp>
 
-#include "playtest/Session.h"
+#include "playtest/Playthrough.h"
 #include "playtest/Words.h"
 
 namespace game {
 
-// Runs the playtest commands (docs/playtest.md) on a session.
+// Runs the playtest commands (docs/playtest.md) on a playthrough.
 class Interpreter {
 public:
     // A command gives the fields of its answer, or null for none.
     using Command = std::function<Json(Words&)>;
 
-    explicit Interpreter(Session& session);
+    explicit Interpreter(Playthrough& play);
 
     // The answer to one line: {"ok": true, ...} or {"ok": false, "error": ...}; null for a blank line or a comment.
     Json Run(std::string_view line);
 
-    Session& GetSession() { return session_; }
+    Playthrough& GetPlaythrough() { return play_; }
 
     // The latest answer that carried any fields.
     const Json& LastAnswer() const { return lastAnswer_; }
@@ -34,7 +34,7 @@ public:
 private:
     Json Execute(Words& words);
 
-    Session& session_;
+    Playthrough& play_;
     std::map<std::string, Command, std::less<>> commands_;
     Json lastAnswer_;
 };

@@ -32,39 +32,39 @@ Vec2 AnyPoint(Random& random) {
 }
 
 // Gives the number of taps made.
-int MakeMove(Session& session, Random& random, const std::vector<Vec2>& controls) {
+int MakeMove(Playthrough& play, Random& random, const std::vector<Vec2>& controls) {
     int roll = random.Int(0, 100);
     const Vec2 stray = AnyPoint(random);
     if ((roll -= kDrags) < 0) {
-        session.Drag(stray, AnyPoint(random));
+        play.Drag(stray, AnyPoint(random));
         return 0;
     }
     if ((roll -= kWheelTurns) < 0) {
-        session.Wheel(random.Float(-2, 2));
+        play.Wheel(random.Float(-2, 2));
         return 0;
     }
     const bool strays = (roll -= kStrayTaps) < 0 || controls.empty();
     const Vec2 point = strays ? stray : controls[random.Int(0, static_cast<int>(controls.size()))];
     const int taps = !strays && roll < kDoubleTaps ? 2 : 1;
-    for (int i = 0; i < taps; ++i) session.Tap(point);
+    for (int i = 0; i < taps; ++i) play.Tap(point);
     return taps;
 }
 
 }  // namespace
 
-MonkeyReport RunMonkey(Session& session, double seconds) {
+MonkeyReport RunMonkey(Playthrough& play, double seconds) {
     Random random(World::Current().cosmetic.Int(0, std::numeric_limits<int>::max()));
     MonkeyReport report;
-    double lastTappable = session.Elapsed();
-    for (const double end = session.Elapsed() + seconds; session.Elapsed() < end && !report.stuck;) {
-        report.seen.insert(session.Scene());
-        for (const std::string& popup : session.Popups()) report.seen.insert(popup);
+    double lastTappable = play.Elapsed();
+    for (const double end = play.Elapsed() + seconds; play.Elapsed() < end && !report.stuck;) {
+        report.seen.insert(play.Scene());
+        for (const std::string& popup : play.Popups()) report.seen.insert(popup);
 
         const std::vector<Vec2> controls = TapPoints();
-        if (!controls.empty()) lastTappable = session.Elapsed();
-        report.stuck = session.Elapsed() - lastTappable >= kStuckSeconds;
-        report.taps += MakeMove(session, random, controls);
-        session.Wait(random.Float(0, kLongestPauseSeconds));
+        if (!controls.empty()) lastTappable = play.Elapsed();
+        report.stuck = play.Elapsed() - lastTappable >= kStuckSeconds;
+        report.taps += MakeMove(play, random, controls);
+        play.Wait(random.Float(0, kLongestPauseSeconds));
     }
     return report;
 }

@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "playtest/Session.h"
+#include "playtest/Playthrough.h"
 
 namespace game {
 
@@ -13,8 +13,8 @@ struct MonkeyReport {
     bool stuck = false;          // nothing could be tapped for half a minute
 };
 
-// Plays like a toddler for `seconds`: taps, double taps and drags, mostly on controls. The session's seed decides
+// Plays like a toddler for `seconds`: taps, double taps and drags, mostly on controls. The playthrough's seed decides
 // where.
-MonkeyReport RunMonkey(Session& session, double seconds);
+MonkeyReport RunMonkey(Playthrough& play, double seconds);
 
 }  // namespace game

@@ -26,8 +26,8 @@ Json SavedKey(const Settings& settings, const std::string& key) {
 }  // namespace
 
 void AddProfileCommands(Interpreter& interpreter) {
-    Session& session = interpreter.GetSession();
-    App& app = session.GetApp();
+    Playthrough& play = interpreter.GetPlaythrough();
+    App& app = play.GetApp();
 
     interpreter.Add("set", [&](Words& words) {
         const std::string key = words.Word();
@@ -40,11 +40,17 @@ void AddProfileCommands(Interpreter& interpreter) {
         app.GetServices().SetRemoteValue(key, words.Value());
         return Json();
     });
-    interpreter.Add("journal", [&](Words&) { return Json{{"entries", app.GetServices().TakeJournal()}}; });
+    interpreter.Add("journal", [&](Words&) {
+        Json entries = Json::array();
+        for (const auto& [service, name, data] : app.GetServices().TakeJournal()) {
+            entries.push_back({{"service", service}, {"name", name}, {"data", data}});
+        }
+        return Json{{"entries", entries}};
+    });
     interpreter.Add("clock", [&](Words& words) {
         const auto time = ParseDateTime(words.Word());
         if (!time) throw PlayError("expected a time such as 2026-01-05T10:00:00");
-        session.GetCalendar().Set(*time);
+        play.GetCalendar().Set(*time);
         return Json();
     });
     for (const bool reachable : {true, false}) {

@@ -10,11 +10,11 @@
 namespace game {
 namespace {
 
-Json State(const Session& session) {
-    return {{"scene", session.Scene()},
+Json State(const Playthrough& play) {
+    return {{"scene", play.Scene()},
             {"status", EnumName(GlobalSetting::Instance().STATUS)},
             {"mode", EnumName(GlobalSetting::Instance().MODE)},
-            {"popups", session.Popups()},
+            {"popups", play.Popups()},
             {"timeScale", TimeScale()},
             {"now", FormatDateTime(Now())}};
 }
@@ -36,14 +36,14 @@ Json Names(const Catalogue::Screens& screens) {
 }
 
 // A control counts as there only once a tap would reach it.
-bool IsReady(const Session& session, const std::string& name) {
-    const auto matches = session.Matches(name);
+bool IsReady(const Playthrough& play, const std::string& name) {
+    const auto matches = play.Matches(name);
     if (std::ranges::none_of(matches, &WidgetReport::isControl)) return !matches.empty();
-    return session.CanTap(name);
+    return play.CanTap(name);
 }
 
-void AddLooking(Interpreter& interpreter, Session& session) {
-    interpreter.Add("state", [&](Words&) { return State(session); });
+void AddLooking(Interpreter& interpreter, Playthrough& play) {
+    interpreter.Add("state", [&](Words&) { return State(play); });
     interpreter.Add("ui", [](Words& words) {
         const std::string filter = words.Rest();
         Json widgets = Json::array();
@@ -56,61 +56,61 @@ void AddLooking(Interpreter& interpreter, Session& session) {
         return Json{{"scenes", Names(The<Catalogue>().Scenes())}, {"popups", Names(The<Catalogue>().Popups())}};
     });
     interpreter.Add("open", [&](Words& words) {
-        session.Open(words.Word());
+        play.Open(words.Word());
         return Json();
     });
     interpreter.Add("shot", [&](Words& words) {
-        session.Shot(words.Rest());
+        play.Shot(words.Rest());
         return Json();
     });
 }
 
-void AddWaiting(Interpreter& interpreter, Session& session) {
+void AddWaiting(Interpreter& interpreter, Playthrough& play) {
     interpreter.Add("wait", [&](Words& words) {
-        session.Wait(words.Number());
+        play.Wait(words.Number());
         return Json();
     });
 
     const auto addUntil = [&](const std::string& kind, std::function<bool(const std::string&)> holds) {
-        interpreter.Add("until " + kind, [&session, kind, holds](Words& words) {
+        interpreter.Add("until " + kind, [&play, kind, holds](Words& words) {
             const std::string name = words.Word();
-            const double limit = words.NumberOr(Session::kPatienceSeconds);
-            return Json{{"seconds", session.Until([&] { return holds(name); }, kind + ' ' + name, limit)}};
+            const double limit = words.NumberOr(Playthrough::kPatienceSeconds);
+            return Json{{"seconds", play.Until([&] { return holds(name); }, kind + ' ' + name, limit)}};
         });
     };
-    addUntil("scene", [&](const std::string& name) { return session.Scene() == name; });
-    addUntil("popup", [&](const std::string& name) { return session.HasPopup(name); });
-    addUntil("widget", [&](const std::string& name) { return IsReady(session, name); });
-    addUntil("gone", [&](const std::string& name) { return !session.HasPopup(name) && !session.IsShown(name); });
+    addUntil("scene", [&](const std::string& name) { return play.Scene() == name; });
+    addUntil("popup", [&](const std::string& name) { return play.HasPopup(name); });
+    addUntil("widget", [&](const std::string& name) { return IsReady(play, name); });
+    addUntil("gone", [&](const std::string& name) { return !play.HasPopup(name) && !play.IsShown(name); });
 }
 
-void AddTouching(Interpreter& interpreter, Session& session) {
+void AddTouching(Interpreter& interpreter, Playthrough& play) {
     interpreter.Add("tap", [&](Words& words) {
-        words.NextIsNumber() ? session.Tap(words.Point()) : session.Tap(words.Word());
+        words.NextIsNumber() ? play.Tap(words.Point()) : play.Tap(words.Word());
         return Json();
     });
     interpreter.Add("press", [&](Words& words) {
         const std::string name = words.Word();
-        session.Until([&] { return session.CanTap(name); }, "tappable " + name,
-                      words.NumberOr(Session::kPatienceSeconds));
-        session.Tap(name);
+        play.Until([&] { return play.CanTap(name); }, "tappable " + name,
+                   words.NumberOr(Playthrough::kPatienceSeconds));
+        play.Tap(name);
         return Json();
     });
     interpreter.Add("drag", [&](Words& words) {
         const Vec2 from = words.Point();
-        session.Drag(from, words.Point());
+        play.Drag(from, words.Point());
         return Json();
     });
     interpreter.Add("wheel", [&](Words& words) {
-        session.Wheel(words.Number());
+        play.Wheel(words.Number());
         return Json();
     });
     interpreter.Add("type", [&](Words& words) {
-        session.Type(words.Rest());
+        play.Type(words.Rest());
         return Json();
     });
     interpreter.Add("monkey", [&](Words& words) {
-        const MonkeyReport report = RunMonkey(session, words.Number());
+        const MonkeyReport report = RunMonkey(play, words.Number());
         return Json{{"taps", report.taps}, {"seen", report.seen}, {"stuck", report.stuck}};
     });
 }
@@ -118,9 +118,9 @@ void AddTouching(Interpreter& interpreter, Session& session) {
 }  // namespace
 
 void AddScreenCommands(Interpreter& interpreter) {
-    AddLooking(interpreter, interpreter.GetSession());
-    AddWaiting(interpreter, interpreter.GetSession());
-    AddTouching(interpreter, interpreter.GetSession());
+    AddLooking(interpreter, interpreter.GetPlaythrough());
+    AddWaiting(interpreter, interpreter.GetPlaythrough());
+    AddTouching(interpreter, interpreter.GetPlaythrough());
 }
 
 }  // namespace game

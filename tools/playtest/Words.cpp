@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "playtest/Session.h"
+#include "playtest/Playthrough.h"
 
 namespace game {
 namespace {

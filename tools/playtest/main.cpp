@@ -2,16 +2,16 @@
 #include <fstream>
 #include <iostream>
 
+#include "playtest/Flags.h"
 #include "playtest/Interpreter.h"
-#include "playtest/SessionFlags.h"
 
 namespace game {
 namespace {
 
 // True when every command worked and the game found everything that it asked for.
-bool Play(const SessionOptions& options, std::istream& script, bool stopAtFailure) {
-    Session session(options);
-    Interpreter interpreter(session);
+bool Play(const PlayOptions& options, std::istream& script, bool stopAtFailure) {
+    Playthrough play(options);
+    Interpreter interpreter(play);
     bool passed = true;
     int number = 0;
     for (std::string line; (passed || !stopAtFailure) && std::getline(script, line);) {
@@ -23,10 +23,10 @@ bool Play(const SessionOptions& options, std::istream& script, bool stopAtFailur
         Log::Error("[PLAYTEST] Line {} failed: {}", number, line);
         passed = false;
     }
-    return passed && session.GetResources().Missing().empty();
+    return passed && play.GetResources().Missing().empty();
 }
 
-void AddDateFlag(CLI::App& command, SessionOptions& options) {
+void AddDateFlag(CLI::App& command, PlayOptions& options) {
     const auto read = [&options](const std::string& text) {
         const auto date = ParseDateTime(text);
         if (!date) throw CLI::ValidationError("--date", "expected a time such as 2026-01-05T10:00:00");
@@ -39,7 +39,7 @@ void AddDateFlag(CLI::App& command, SessionOptions& options) {
 }  // namespace game
 
 int main(int argc, char** argv) {
-    game::SessionOptions options;
+    game::PlayOptions options;
     std::string scriptName;
     bool stopAtFailure = false;
 

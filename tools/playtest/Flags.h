@@ -2,17 +2,17 @@
 
 #include <CLI/CLI.hpp>
 
-#include "playtest/Session.h"
+#include "playtest/Playthrough.h"
 
 namespace game {
 
-// The command-line options that the tools on a session share.
+// The command-line options that the tools on a playthrough share.
 
-inline void AddSeedFlag(CLI::App& command, SessionOptions& options) {
+inline void AddSeedFlag(CLI::App& command, PlayOptions& options) {
     command.add_option("--seed", options.app.seed, "The same seed, date and taps give the same run")->type_name("N");
 }
 
-inline void AddSizeFlag(CLI::App& command, SessionOptions& options) {
+inline void AddSizeFlag(CLI::App& command, PlayOptions& options) {
     const auto read = [&options](const std::string& text) {
         constexpr int kSmallest = 64;
         constexpr int kLargest = 8192;

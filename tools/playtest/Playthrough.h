@@ -23,7 +23,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-struct SessionOptions {
+struct PlayOptions {
     AppOptions app;                  // without a profile, a temporary one is used
     std::filesystem::path fixtures;  // a folder whose files stand in front of the game's resources
     DateTime date = *ParseDateTime("2026-01-05T10:00:00");
@@ -31,12 +31,12 @@ struct SessionOptions {
 
 // The real game without a window, played through the input that a player has. Time passes only inside its calls, as
 // fast as the machine allows, and the calendar moves with it. Whatever cannot be done throws a PlayError.
-class Session {
+class Playthrough {
 public:
     static constexpr double kPatienceSeconds = 60;
 
-    explicit Session(SessionOptions options = {});
-    ~Session();
+    explicit Playthrough(PlayOptions options = {});
+    ~Playthrough();
 
     App& GetApp() { return app_; }
     ManualCalendar& GetCalendar() { return calendar_; }

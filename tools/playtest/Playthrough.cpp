@@ -1,4 +1,4 @@
-#include "playtest/Session.h"
+#include "playtest/Playthrough.h"
 
 #include <algorithm>
 
@@ -30,23 +30,23 @@ WidgetReport BringIntoView(const WidgetReport& report) {
 
 }  // namespace
 
-Session::Session(SessionOptions options)
+Playthrough::Playthrough(PlayOptions options)
     : resources_(ResourcesBehind(options.fixtures)),
       calendar_(options.date),
       app_(resources_, calendar_, WithProfile(options.app)) {}
 
-Session::~Session() = default;
+Playthrough::~Playthrough() = default;
 
-AppOptions Session::WithProfile(AppOptions options) {
+AppOptions Playthrough::WithProfile(AppOptions options) {
     if (options.profile.empty()) options.profile = temporaryProfile_.emplace().Path();
     return options;
 }
 
-void Session::StartOnce() {
+void Playthrough::StartOnce() {
     if (!app_.HasStarted()) app_.Start();
 }
 
-void Session::Step(int frames) {
+void Playthrough::Step(int frames) {
     StartOnce();
     for (int i = 0; i < frames; ++i, ++frames_) {
         calendar_.Advance(kFrameSeconds);
@@ -54,11 +54,11 @@ void Session::Step(int frames) {
     }
 }
 
-void Session::Wait(double seconds) {
+void Playthrough::Wait(double seconds) {
     Step(RoundToInt(seconds / kFrameSeconds));
 }
 
-double Session::Until(const std::function<bool()>& condition, std::string_view what, double limit) {
+double Playthrough::Until(const std::function<bool()>& condition, std::string_view what, double limit) {
     StartOnce();
     const double start = Elapsed();
     while (!condition()) {
@@ -71,11 +71,11 @@ double Session::Until(const std::function<bool()>& condition, std::string_view w
     return Elapsed() - start;
 }
 
-std::string Session::Scene() const {
+std::string Playthrough::Scene() const {
     return World::Current().Scene().name;
 }
 
-std::vector<std::string> Session::Popups() const {
+std::vector<std::string> Playthrough::Popups() const {
     std::vector<std::string> names;
     if (const PopupManager* root = PopupManager::Preload()) {
         for (const BasePopup* popup : root->Stack()) names.push_back(popup->GetNode().name);
@@ -83,11 +83,11 @@ std::vector<std::string> Session::Popups() const {
     return names;
 }
 
-bool Session::HasPopup(std::string_view name) const {
+bool Playthrough::HasPopup(std::string_view name) const {
     return std::ranges::count(Popups(), name) > 0;
 }
 
-std::vector<WidgetReport> Session::Matches(std::string_view name) const {
+std::vector<WidgetReport> Playthrough::Matches(std::string_view name) const {
     std::vector<WidgetReport> matches = InspectWidgets();
     std::erase_if(matches, [name](const WidgetReport& report) { return !EndsWithName(report.path, name); });
     if (matches.size() > 1 && std::ranges::any_of(matches, [](const auto& match) { return !!match.tapPoint; })) {
@@ -96,7 +96,7 @@ std::vector<WidgetReport> Session::Matches(std::string_view name) const {
     return matches;
 }
 
-WidgetReport Session::Widget(std::string_view name) const {
+WidgetReport Playthrough::Widget(std::string_view name) const {
     const std::vector<WidgetReport> matches = Matches(name);
     if (matches.empty()) throw PlayError(fmt::format("no widget \"{}\" is shown", name));
     if (matches.size() > 1) {
@@ -105,11 +105,11 @@ WidgetReport Session::Widget(std::string_view name) const {
     return matches.front();
 }
 
-bool Session::CanTap(std::string_view name) const {
+bool Playthrough::CanTap(std::string_view name) const {
     return std::ranges::any_of(Matches(name), [](const auto& match) { return !!BringIntoView(match).tapPoint; });
 }
 
-void Session::Tap(std::string_view name) {
+void Playthrough::Tap(std::string_view name) {
     const WidgetReport report = BringIntoView(Widget(name));
     if (!report.tapPoint) {
         throw PlayError(
@@ -118,14 +118,14 @@ void Session::Tap(std::string_view name) {
     Tap(*report.tapPoint);
 }
 
-void Session::Tap(Vec2 point) {
+void Playthrough::Tap(Vec2 point) {
     The<Input>().Press(point);
     Step();
     The<Input>().Release(point);
     Step();
 }
 
-void Session::Drag(Vec2 from, Vec2 to) {
+void Playthrough::Drag(Vec2 from, Vec2 to) {
     The<Input>().Press(from);
     Step();
     for (int frame = 1; frame <= kDragFrames; ++frame) {
@@ -136,17 +136,17 @@ void Session::Drag(Vec2 from, Vec2 to) {
     Step();
 }
 
-void Session::Wheel(float notches) {
+void Playthrough::Wheel(float notches) {
     The<Input>().Scroll(notches);
     Step();
 }
 
-void Session::Type(std::string text) {
+void Playthrough::Type(std::string text) {
     The<Input>().Type(std::move(text));
     Step();
 }
 
-void Session::Open(std::string_view name) {
+void Playthrough::Open(std::string_view name) {
     StartOnce();
     const Catalogue& catalogue = The<Catalogue>();
     const auto& screens = catalogue.Scenes().contains(name) ? catalogue.Scenes() : catalogue.Popups();
@@ -156,13 +156,13 @@ void Session::Open(std::string_view name) {
     Step();
 }
 
-Display& Session::GetDisplay() {
+Display& Playthrough::GetDisplay() {
     StartOnce();
     if (!display_) display_ = std::make_unique<Display>(The<Screen>().size);
     return *display_;
 }
 
-void Session::Shot(const std::filesystem::path& file) {
+void Playthrough::Shot(const std::filesystem::path& file) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     GetDisplay().SaveFrame(file);
 }
