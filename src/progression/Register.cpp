@@ -1,7 +1,10 @@
+#include "battle/stats/CharacterData.h"
 #include "foundation/Catalogue.h"
 
 namespace game {
 
-void RegisterProgression([[maybe_unused]] Catalogue& catalogue) {}
+void RegisterProgression(Catalogue& catalogue) {
+    catalogue.AddComponents<CharacterData>();
+}
 
 }  // namespace game

@@ -1,0 +1,80 @@
+#include "battle/stats/CharacterData.h"
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/Const.h"
+#include "foundation/data/Table.h"
+#include "foundation/saving/Saved.h"
+#include "online/account/FacebookLoginManager.h"
+
+namespace game {
+namespace {
+
+constexpr SavedJson kTechnologies{Const::TECHNOLOGY};
+constexpr double kGoldPerTechnologyLevel = 1000;
+
+}  // namespace
+
+void CharacterData::Configure(const Config& fields) {
+    fields.Read("lsDataTechnology", lsDataTechnology);
+}
+
+void CharacterData::OnCreate() {
+    LoadDataTechnology();
+    Characters = LoadTable<Character>("ChacterData");
+    statue = game::Statue(GetData(UnitType::GOAL));
+    SaveTechnologyData();
+
+    FacebookLoginManager::Instance().facebookLoginReloadData.Subscribe(*this, [this](bool isReloadData) {
+        if (isReloadData) LoadDataTechnology();
+    });
+}
+
+Character& CharacterData::GetBaseStat(int position) {
+    return position >= 0 && position < std::ssize(Characters) ? Characters[position] : Blank(position);
+}
+
+Character& CharacterData::GetNthOfType(UnitType type, int index) {
+    for (Character& row : Characters) {
+        if (row.type == type && index-- == 0) return row;
+    }
+    return Blank(ToInt(type));
+}
+
+Character& CharacterData::Blank(int position) {
+    Log::Error("[DATA] The unit table lacks a row for unit {}", position);
+    return blank_;
+}
+
+DataTechnology* CharacterData::DataTechnology(TechnologyType kind) {
+    const auto found = std::ranges::find(lsDataTechnology, kind, &game::DataTechnology::technology);
+    return found == lsDataTechnology.end() ? nullptr : &*found;
+}
+
+int CharacterData::TechnologyAmount(TechnologyType kind) {
+    const game::DataTechnology* record = DataTechnology(kind);
+    return record ? record->amount : 0;
+}
+
+float CharacterData::TechnologyPercentOf(TechnologyType kind, float base) {
+    return static_cast<float>(TechnologyAmount(kind) * 0.01 * base);
+}
+
+int CharacterData::GetGoldForUpgradeTechnology() const {
+    double levels = 0;
+    for (const game::DataTechnology& record : lsDataTechnology) levels += record.level;
+    return TruncateToInt(kGoldPerTechnologyLevel * (levels + 1));
+}
+
+void CharacterData::SaveTechnologyData() const {
+    Json list = Json::array();
+    for (const game::DataTechnology& record : lsDataTechnology) list.push_back(record.ToJson());
+    kTechnologies.Save(list);
+}
+
+void CharacterData::LoadDataTechnology() {
+    auto saved = kTechnologies.Load<std::vector<game::DataTechnology>>();
+    if (saved && !saved->empty()) lsDataTechnology = std::move(*saved);
+}
+
+}  // namespace game
