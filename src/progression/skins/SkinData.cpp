@@ -21,8 +21,8 @@ std::vector<UnitType> ReadUnitTypes(const Config& list) {
     return types;
 }
 
-std::string Portrait(std::string_view side, UnitType unit, UnitSkin skin) {
-    const std::string sprite = fmt::format("portraits/{}/{}/{}", side, EnumName(skin), EnumName(unit));
+std::string Portrait(std::string_view folder, UnitType unit, UnitSkin skin) {
+    const std::string sprite = fmt::format("{}/{}/{}", folder, EnumName(skin), EnumName(unit));
     return World::Current().resources.Find("Art/" + sprite + ".svg") ? sprite : kDefaultAvatar;
 }
 
@@ -109,11 +109,11 @@ void SkinData::Save() const {
 }
 
 std::string SkinData::GetPlayerAvatarUnit(UnitType unit) {
-    return Portrait("player", unit, UnitUpgrade::Instance().GetEquipSkinOf(unit));
+    return Portrait("portraits", unit, UnitUpgrade::Instance().GetEquipSkinOf(unit));
 }
 
 std::string SkinData::GetEnemyAvatarUnit(UnitType unit, UnitSkin skin) {
-    return Portrait("enemy", unit, skin);
+    return Portrait("portraits_enemy", unit, skin);
 }
 
 std::string SkinData::GetRandomPlayerAvatar() {
@@ -125,8 +125,7 @@ std::string SkinData::GetShardIcon(int skinId, int unitId) {
     const auto unit = static_cast<UnitType>(unitId);
     if (skinId >= 0 && !SkinShardData::TakesShards(skin)) return "";
     if (unitId >= 0 && std::ranges::count(kTrainableTypes, unit) == 0) return "";
-    if (skinId < 0 && unitId < 0) return "icons/random_shard";
-    return fmt::format("shards/{}/{}", skinId < 0 ? "ANY" : EnumName(skin), unitId < 0 ? "ANY" : EnumName(unit));
+    return skinId < 0 ? "icons/random_shard" : fmt::format("shards/{}", EnumName(skin));
 }
 
 }  // namespace game
