@@ -8,8 +8,8 @@ namespace game {
 enum class UnitType { GOAL, BASE_ARCHER, MINER, SWORD, ARCHER, SPEAR, MAGE, GIANT, MINION, MINIBOSS, BOSS, OTHER };
 
 // The six kinds that a side can train.
-constexpr std::array kTrainableTypes{UnitType::MINER, UnitType::SWORD, UnitType::ARCHER,
-                                     UnitType::SPEAR, UnitType::MAGE,  UnitType::GIANT};
+inline constexpr std::array kTrainableTypes{UnitType::MINER, UnitType::SWORD, UnitType::ARCHER,
+                                            UnitType::SPEAR, UnitType::MAGE,  UnitType::GIANT};
 
 // What a unit wears. Saved as the value; the name is the skin's name in the rigs.
 enum class UnitSkin {

@@ -9,8 +9,8 @@
 namespace game {
 
 // The skins that can be earned with shards.
-constexpr std::array kShardSkins{UnitSkin::STONE, UnitSkin::BONE, UnitSkin::DIAMOND,
-                                 UnitSkin::LEAF,  UnitSkin::ICE,  UnitSkin::FIRE};
+inline constexpr std::array kShardSkins{UnitSkin::STONE, UnitSkin::BONE, UnitSkin::DIAMOND,
+                                        UnitSkin::LEAF,  UnitSkin::ICE,  UnitSkin::FIRE};
 
 // The shards that the player holds of each skin, for each unit type. Every change is saved and sent at once.
 class SkinShardData : public Singleton<SkinShardData> {
