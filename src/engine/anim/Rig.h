@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,13 @@ struct Placement {
     Vec2 scale{1};
 
     Transform ToTransform() const { return Transform::Of(position, rotation, scale); }
+};
+
+// Those parts of a placement that a file gives.
+struct PlacementFields {
+    std::optional<float> x, y, rotation, scaleX, scaleY;
+
+    Placement Over(const Placement& base) const;
 };
 
 // Up to four values that change over a clip.
@@ -65,10 +73,9 @@ struct Skin {
         Color color;
         bool team = false;
     };
-    using BoneFields = std::vector<std::pair<int, float>>;  // see Rig::SetField
 
     std::map<std::size_t, std::vector<Piece>> slots;
-    std::map<std::size_t, BoneFields> bones;
+    std::map<std::size_t, PlacementFields> bones;
 };
 
 // The bones, slots, skins and clips of a file of Rigs/, as docs/art.md describes them.

@@ -70,7 +70,6 @@ public:
     Rect RestBounds() const;
 
 private:
-    void StartDefaultClip();
     void Advance(float seconds);
     bool RaiseEventsUpTo(float time);
     Stance CurrentStance() const;

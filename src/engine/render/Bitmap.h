@@ -26,9 +26,6 @@ struct Bitmap {
     // Takes over and frees `surface`, whose alpha is not multiplied in. A null one gives an empty bitmap.
     static Bitmap Adopt(SDL_Surface* surface);
 
-    // An SVG file at `scale` times its size. A broken one is a ResourceError.
-    static Bitmap FromSvg(const std::filesystem::path& file, Vec2 size);
-
     // Nothing unless the bytes are a PNG or JPEG picture of a sane size.
     static std::optional<Bitmap> Decode(std::string_view bytes);
 
@@ -36,6 +33,11 @@ struct Bitmap {
     std::uint32_t& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
     Color ColorAt(int x, int y) const;
+
+    // With a rim one pixel wide: a copy of the edge, or a clear one.
+    Bitmap Extruded() const;
+    Bitmap Padded() const;
+    Bitmap Halved() const;
 
     // Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;

@@ -80,8 +80,11 @@ public:
 
 private:
     const Region* Prepare(const Sprite& sprite, const Transform& toScreen, const Rect& area, Vec2 stretch, Color color);
+    void AddBanded(const Region& region, const Transform& toScreen, const Rect& area, Color color, Blend blend);
     void AddQuad(const Region& region, const Transform& toScreen, const Rect& area, const Rect& share, Color color,
-                 Blend blend = Blend::Normal);
+                 Blend blend = Blend::Normal, bool opaque = false);
+    void AddTriangles(const Region& region, const Transform& toScreen, std::span<const MeshVertex> vertices,
+                      Blend blend);
 
     Device& device_;
     std::unique_ptr<TextureCache> textures_;

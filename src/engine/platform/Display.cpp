@@ -1,0 +1,142 @@
+#include "engine/platform/Display.h"
+
+#include <chrono>
+#include <thread>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include "engine/input/Input.h"
+#include "engine/platform/Events.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/render/Device.h"
+#include "engine/render/Owned.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Stage.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
+constexpr glm::ivec2 kSmallestWindow{640, 400};
+
+[[noreturn]] void Fail(std::string_view problem) {
+    throw DisplayError(fmt::format("{} ({})", problem, SDL_GetError()));
+}
+
+// SDL's video system, for as long as this lives. A null `driver` stands for the desktop's.
+class VideoSystem {
+public:
+    explicit VideoSystem(const char* driver) {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, driver ? "1" : "0");
+
+        // Left to choose, SDL would fall back on a driver that shows nothing, and the game would run unseen.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver ? driver : "x11,wayland",
+                                driver ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+    }
+    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    VideoSystem(const VideoSystem&) = delete;
+    VideoSystem& operator=(const VideoSystem&) = delete;
+};
+
+std::unique_ptr<Device> MakeDevice(SDL_Window* window) {
+    try {
+        return std::make_unique<Device>(window);
+    } catch (const std::runtime_error&) {
+        Fail("OpenGL is not available");
+    }
+}
+
+}  // namespace
+
+struct Display::Video {
+    Video(const char* driver, const std::string& title, glm::ivec2 size, Uint32 flags)
+        : system(driver),
+          window(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                  flags | SDL_WINDOW_OPENGL)) {
+        if (!window) Fail("The window cannot be opened");
+    }
+
+    VideoSystem system;
+    Owned<SDL_Window, SDL_DestroyWindow> window;
+};
+
+Display::Display(const WindowOptions& options)
+    : video_(std::make_unique<Video>(
+          nullptr, options.title, options.size,
+          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0))),
+      device_(MakeDevice(video_->window.get())),
+      painter_(std::make_unique<Painter>(*device_)) {
+    SDL_SetWindowMinimumSize(video_->window.get(), kSmallestWindow.x, kSmallestWindow.y);
+    if (const Owned<SDL_Surface, SDL_FreeSurface> icon{IMG_Load(options.icon.c_str())}) {
+        SDL_SetWindowIcon(video_->window.get(), icon.get());
+    }
+}
+
+Display::Display(Vec2 size)
+    : video_(std::make_unique<Video>("offscreen", "", size, 0)),
+      device_(MakeDevice(video_->window.get())),
+      painter_(std::make_unique<Painter>(*device_)) {}
+
+Display::~Display() = default;
+
+Vec2 Display::Size() const {
+    return device_->Size();
+}
+
+void Display::DrawFrame() {
+    Stage& stage = The<Stage>();
+    stage.Draw(*painter_);
+    stage.stats.drawCalls = device_->DrawCalls();
+    stage.stats.triangles = device_->Triangles();
+}
+
+Bitmap Display::Capture() {
+    const glm::ivec2 size = Size();
+    return device_->ReadPixels(size.x, size.y);
+}
+
+void Display::SaveFrame(const std::filesystem::path& file) {
+    DrawFrame();
+    Capture().SavePng(file);
+}
+
+bool Display::PumpEvents() {
+    glm::ivec2 points{1};
+    SDL_GetWindowSize(video_->window.get(), &points.x, &points.y);
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        if (event.type == SDL_QUIT) return false;
+        FeedEvent(event, points, Size(), The<Input>());
+    }
+    The<Screen>().size = Size();
+    return true;
+}
+
+void Display::Run(const std::function<bool()>& step) {
+    FramePacer pacer;
+    for (auto previous = Clock::now(); PumpEvents();) {
+        const auto start = Clock::now();
+        const int steps = pacer.StepsFor(Duration(start - std::exchange(previous, start)).count());
+        if (steps == 0) {
+            std::this_thread::sleep_for(Duration(pacer.SecondsToNextStep()));
+            continue;
+        }
+        for (int i = 0; i < steps; ++i) {
+            if (!step()) return;
+        }
+        if (SDL_GetWindowFlags(video_->window.get()) & SDL_WINDOW_MINIMIZED) continue;
+        DrawFrame();
+        The<Stage>().stats.milliseconds = Duration(Clock::now() - start).count() * 1000;
+        device_->Present();
+    }
+}
+
+}  // namespace engine

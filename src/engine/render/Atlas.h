@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/Device.h"
+
+namespace engine {
+
+// A rasterised picture in a texture.
+struct Region {
+    Texture texture;
+    Rect uv;         // `min` is the picture's bottom left
+    Vec2 pixels{0};  // its size
+    Vec2 origin{0};  // see Bitmap
+    float scale = 1;
+    bool ownsTexture = false;
+    long usedInFrame = 0;
+
+    // As shares of the height from the bottom: the rows with anything in them, and a run of wholly opaque ones.
+    // They are looked for only in big pictures, where skipping and not blending rows is worth another draw call.
+    Vec2 inkRows{0, 1};
+    Vec2 opaqueRows{0, 0};
+};
+
+// Packs small pictures into big textures, so that they can be drawn in one call. It opens pages as it needs them.
+class Atlas {
+public:
+    static constexpr int kPageSide = 2048;
+
+    explicit Atlas(Device& device);
+    ~Atlas();
+
+    Region Add(const Bitmap& bitmap);
+    void Clear();
+    int PageCount() const { return static_cast<int>(pages_.size()); }
+
+private:
+    struct Page;
+
+    Device& device_;
+    std::vector<std::unique_ptr<Page>> pages_;
+};
+
+}  // namespace engine

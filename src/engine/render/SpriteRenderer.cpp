@@ -1,0 +1,33 @@
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+
+void SpriteRenderer::Configure(const Config& fields) {
+    Renderer::Configure(fields);
+    if (fields.Has("sprite")) SetSprite(fields.Get<std::string>("sprite"));
+    if (fields.Has("size")) size = fields.Get<Vec2>("size");
+    fields.ReadOptional("blend", blend);
+}
+
+void SpriteRenderer::Draw(Painter& painter, const Transform& place, Color tint) {
+    if (!sprite) return;
+    const Transform pixels = place * kFromPixels;
+    if (!size && fill >= 1) return painter.Draw(*sprite, pixels, tint, blend);
+
+    const Vec2 stretch = Size() * kPixelsPerUnit / sprite->size;
+    Rect area{sprite->Area().min * stretch, sprite->Area().max * stretch};
+    if (sprite->HasBorder()) {
+        area.max.x = area.min.x + area.Size().x * std::min(fill, 1.0f);
+        painter.DrawSliced(*sprite, pixels, area, tint, std::min(1.0f, stretch.y));
+    } else if (fill < 1) {
+        painter.DrawPart(*sprite, pixels, area, {{0, 0}, {fill, 1}}, tint);
+    } else {
+        painter.DrawStretched(*sprite, pixels, area, tint, blend);
+    }
+}
+
+Vec2 SpriteRenderer::Size() const {
+    return size.value_or(sprite ? sprite->size / kPixelsPerUnit : Vec2{0});
+}
+
+}  // namespace engine

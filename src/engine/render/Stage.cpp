@@ -1,0 +1,47 @@
+#include "engine/render/Stage.h"
+
+#include "engine/anim/Skeleton.h"
+#include "engine/input/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/render/Trail.h"
+#include "engine/scene/Templates.h"
+
+namespace engine {
+
+void Stage::Draw(Painter& painter) {
+    const Camera* camera = Camera::Main();
+    painter.BeginFrame(camera ? camera->background : Color{0, 0, 0, 1});
+
+    painter.SetView(FieldView(), 1 / kPixelsPerUnit);
+    if (camera) painter.PushClip({}, camera->VisibleArea());
+    DrawLayer(painter, Layer::Field);
+    if (camera) painter.PopClip();
+
+    overlay.Raise(painter);
+
+    painter.SetView(ScreenLayerView(), 1 / kPixelsPerUnit);
+    DrawLayer(painter, Layer::Screen);
+    painter.EndFrame();
+}
+
+void Stage::DrawLayer(Painter& painter, Layer layer) {
+    std::vector<Renderer*> shown;
+    std::ranges::copy_if(renderers_, std::back_inserter(shown),
+                         [&](const Renderer* renderer) { return renderer->visible && renderer->layer == layer; });
+    std::ranges::stable_sort(shown, {}, &Renderer::sortingOrder);
+    for (Renderer* renderer : shown) {
+        const Node& node = renderer->GetNode();
+        renderer->Draw(painter, node.WorldTransform(),
+                       renderer->color.WithAlpha(renderer->color.a * node.WorldAlpha()));
+    }
+}
+
+void RegisterStageComponents() {
+    The<Templates>()
+        .Register<Camera, Collider, ParticleSystem, Skeleton, SpriteRenderer, TextRenderer, Trail, Trigger>();
+}
+
+}  // namespace engine
