@@ -7,7 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TemporaryFolder.h"
-#include "engine/render/Bitmap.h"
+#include "engine/render/Svg.h"
 #include "services/embedded/accounts/Fingerprint.h"
 
 namespace services {
@@ -62,7 +62,8 @@ std::string DrawCoatOfArms(std::string_view name) {
                     fmt::arg("division", division), fmt::arg("charge", charge), fmt::arg("metal", metal));
 
     const engine::TemporaryFolder easel;
-    engine::Bitmap::FromSvg(easel.Write("arms.svg", drawing), engine::Vec2{kPixels}).SavePng(easel.Path() / "arms.png");
+    const engine::Sprite arms = engine::ReadSvgSprite(easel.Write("arms.svg", drawing));
+    engine::RasteriseSvg(arms, kPixels, kPixels).SavePng(easel.Path() / "arms.png");
     return engine::Resources({easel.Path()}).Read("arms.png");
 }
 
