@@ -1,0 +1,25 @@
+#pragma once
+
+#include "foundation/popups/SingletonPopup.h"
+
+namespace game {
+
+// Freezes the battle and offers to resume, retry or quit it, the guide, and the switches for sound and vibration.
+class PopupPause : public SingletonPopup<PopupPause> {
+public:
+    void Show();
+
+    void OnCreate() override;
+
+private:
+    void Init() const;
+    void Close();
+    void OnHowToPlay();
+    void RetryGame();
+    void QuitGame();
+    void Abandon();
+
+    bool answered_ = false;  // a way out has been taken
+};
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "foundation/Singleton.h"
+
+namespace game {
+
+// The lessons of the second battle: retreat from the first attack, then defend. Each starts when the battle calls for
+// it, whatever came before.
+class NewTutorialRetreat : public SingletonComponent<NewTutorialRetreat> {
+public:
+    static bool IsComplete();
+
+    // Each begins its lesson a second later.
+    void TutorialRetreatStart();
+    void ShowOrderRetreat();
+    void ShowOrderDefense();
+
+    // For every such order of the player's, in any battle.
+    void OnOrderRetreat();
+    void OnOrderDefense();
+
+    static void TutorialRetreatComplete();
+
+private:
+    enum class Step { Waiting, PrepareDefense, OrderRetreat, OrderDefense };
+
+    Routine StepNoticePrepareDefense();
+    Routine StepOrderRetreat();
+    Routine StepOrderDefense();
+    void HideBoardSoon();
+
+    Step currentStep = Step::Waiting;
+    bool isDefenseOrdered = false;
+};
+
+}  // namespace game
