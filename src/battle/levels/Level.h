@@ -37,6 +37,7 @@ struct ReinforceUnit {
 struct Level {
     static constexpr int kDailyChallengeId = -998;
     static constexpr int kPvpId = -999;
+    static constexpr char kGrandStatue[] = "tuong_main3";
 
     bool isPlayable = false;  // an empty record, or the place of a malformed row, is not
     STORYMODE mode = STORYMODE::NORMAL;

@@ -13,7 +13,7 @@ class AchievementManager : public Singleton<AchievementManager> {
 public:
     Event<> EvtChanged;  // something was counted, claimed or reset
 
-    // Counts one. Without `save` the count waits in memory for the next Save.
+    // Counts one. Without `save` the count waits in memory for the next Save or change of screen.
     void UpdateAchivement(ACHIEVEMENTTYPE type, bool save);
 
     // Marks a claimable task as claimed and saves; paying is up to the caller. False when it was not claimable.
@@ -32,11 +32,15 @@ public:
     static void Load();
 
     void Configure(const Config& fields) override;
-    void OnCreate() override { Load(); }
+    void OnCreate() override;
+    void OnDestroy() override;
 
 private:
+    void SaveOnDevice();
+
     std::vector<Achievement> achievementData;
     std::map<ACHIEVEMENTTYPE, AchievementData> dataDict;
+    bool hasUnsavedCounts_ = false;
 };
 
 }  // namespace game
