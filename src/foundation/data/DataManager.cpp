@@ -1,8 +1,18 @@
 #include "foundation/data/DataManager.h"
 
+#include "battle/stats/CharacterData.h"
 #include "battle_ui/powerups/PowerupData.h"
+#include "progression/talents/TalentGSheet.h"
 
 namespace game {
+
+Character& DataManager::Character(UnitType type) const {
+    return CharacterData::Instance().GetData(type);
+}
+
+Statue& DataManager::Statue() const {
+    return CharacterData::Instance().Statue();
+}
 
 Powerup* DataManager::Powerup(int id) const {
     return PowerupData::Instance().GetData(id);
@@ -18,6 +28,14 @@ std::string DataManager::GetThumnailPowerUp(int id) const {
 
 void DataManager::SavePowerUp() const {
     PowerupData::Instance().SavePowerUp();
+}
+
+const TalentData* DataManager::talentDatabyID(int id) const {
+    return TalentGSheet::Instance().GetTalentDataByID(id);
+}
+
+const TalentData* DataManager::talentDatabyIndexType(UnitType type, int index) const {
+    return TalentGSheet::Instance().GetTalentDatabyIndexType(type, index);
 }
 
 std::string DataManager::GetRewardSprite(REWARDTYPE type) const {

@@ -28,7 +28,7 @@ std::string CodeOf(services::SystemLanguage language) {
 }  // namespace
 
 LanguageAsset LanguageAsset::FromConfig(const Config& fields) {
-    return {fields.Get<std::string>("name"), fields.Get<std::string>("lang_code"), fields.Get<std::string>("font", "")};
+    return {fields.Get<std::string>("name"), fields.Get<std::string>("lang_code")};
 }
 
 void GameLanguage::Configure(const Config& fields) {
@@ -58,9 +58,7 @@ void GameLanguage::SetLanguage(const std::string& lang_code) {
     if (texts == dictionaryLang.end()) return;
     dictHash = &texts->second;
 
-    const auto asset = std::ranges::find(langs, lang_code, &LanguageAsset::lang_code);
-    if (asset == langs.end()) return;
-    langAsset = &*asset;
+    if (std::ranges::find(langs, lang_code, &LanguageAsset::lang_code) == langs.end()) return;
     The<Settings>().SetString(kLanguageKey, lang_code);
     evtChangeFont.Raise();
 }

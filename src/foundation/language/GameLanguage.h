@@ -10,11 +10,10 @@
 
 namespace game {
 
-// A language that the player can choose. An empty font leaves every label its own.
+// A language that the player can choose. The theme's fonts serve all of them.
 struct LanguageAsset {
     std::string name;
     std::string lang_code;
-    std::string font;
 
     static LanguageAsset FromConfig(const Config& fields);
 };
@@ -22,7 +21,7 @@ struct LanguageAsset {
 // Every text that the player reads, by key, in the chosen language or else the device's.
 class GameLanguage : public Singleton<GameLanguage> {
 public:
-    Event<> evtChangeFont;  // the language has been set
+    Event<> evtChangeFont;  // the language has been set; labels that show a key follow it
 
     // "empty!!", and a log line, for a key that the language lacks.
     static std::string Get(std::string_view key);
@@ -36,7 +35,6 @@ public:
     const std::string& CurrLangCode() const { return crr_lang_code; }
     bool DefaultLanguage() const { return crr_lang_code == default_code; }
     const std::vector<LanguageAsset>& Languages() const { return langs; }
-    std::string Font() const { return langAsset ? langAsset->font : ""; }
 
     void Configure(const Config& fields) override;
     void OnCreate() override;
@@ -51,7 +49,6 @@ private:
     std::string crr_lang_code;
     std::map<std::string, Texts, std::less<>> dictionaryLang;
     const Texts* dictHash = nullptr;
-    const LanguageAsset* langAsset = nullptr;
 };
 
 // The text of `key` with its "{0}", "{1}"... filled in.

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "foundation/Singleton.h"
 
 namespace game {
@@ -26,7 +28,7 @@ public:
     void PlaySfxLoop(std::string_view clip, int requesterId);
     bool StopLoopSound(std::string_view clip, int requesterId);
 
-    // A sound that comes from a thing on the battlefield. It replaces that thing's last sound and ends with it.
+    // A sound that comes from a thing on the battlefield. It replaces that thing's last sound; a loop ends with it.
     void AssignSO(Node& source, std::string_view clip, bool loop = false);
 
     void PlayUIButtonClick() { PlaySfxRewind(clickSound); }
@@ -46,12 +48,37 @@ public:
     // Loops a random tune; plays the tunes one after another from `id` (-1 for any).
     void PlayGameMusic();
     void PlayGameMusicInList(int id);
-    void PauseMusic();
+    void PauseMusic() { music.Pause(); }
+    const AudioSource& Music() const { return music; }
 
     void Configure(const Config& fields) override;
     void OnCreate() override;
+    void OnLateUpdate() override;
 
 private:
+    struct LoopSoundRequest {
+        AudioSource source;
+        int requester = 0;
+    };
+
+    // A sound that follows a node across the field.
+    struct SoundObject {
+        AudioSource source;
+        Handle<Node> parent;
+
+        void FollowParent();
+    };
+
+    AudioSource& SourceOf(std::string_view clip);
+    void PlayTrack(int index, bool loop);
+    Routine ChangeMusic(MusicType type);
+    Routine FadeMusicTo(int steps);
+
+    AudioSource music{"music"};
+    Task autoTask;  // the fade or the playlist that is in charge of the music
+    std::map<std::string, AudioSource> playingSound;
+    std::map<std::string, LoopSoundRequest> loopSound;
+    std::map<const Node*, SoundObject> soDict;
     std::vector<std::string> gameMusics;
     std::string clickSound;
     std::string failClickSound;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+// The names that bots go by.
+class NameData {
+public:
+    void Load();
+    std::string GetRandomName() const;
+
+private:
+    std::vector<std::string> nameData;
+};
+
+}  // namespace game

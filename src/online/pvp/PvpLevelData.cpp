@@ -1,0 +1,144 @@
+#include "online/pvp/PvpLevelData.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include <nlohmann/json.hpp>
+
+#include "battle/stats/Character.h"
+#include "foundation/data/DataManager.h"
+#include "foundation/player/PowerScore.h"
+#include "foundation/saving/Saved.h"
+#include "foundation/util/FunctionCommon.h"
+#include "progression/statues/SkinStatueManager.h"
+#include "progression/talents/TalentGSheet.h"
+#include "progression/upgrades/UnitUpgrade.h"
+
+namespace game {
+namespace {
+
+constexpr int kTournamentBots = 7;
+constexpr int kLevelsPerTalent = 5;
+
+std::string ConquerKey(int cardId) {
+    return fmt::format("conquer_player_{0}", cardId);
+}
+
+int LevelNear(int level, int spread) {
+    return std::max(0, level + RandomInt(-spread, spread + 1));
+}
+
+// Up to a full set of different talents, out of those that the stored level has opened.
+std::vector<TalentData> DrawTalents(UnitType type, int level) {
+    std::vector<int> candidates(std::clamp((level + 1) / kLevelsPerTalent + 1, 0, TalentGSheet::kTalentsPerGroup));
+    std::iota(candidates.begin(), candidates.end(), 0);
+
+    std::vector<TalentData> talents;
+    for (int slot = 0; slot < kTalentSlots && !candidates.empty(); ++slot) {
+        const int index = FunctionCommon::Random(candidates);
+        std::erase(candidates, index);
+        const TalentData* talent = DataManager::Instance().talentDatabyIndexType(type, index);
+        if (talent) talents.push_back(*talent);
+    }
+    return talents;
+}
+
+}  // namespace
+
+void PvpLevelData::Configure(const Config& fields) {
+    fields.Read("pvpAvatarData", pvpAvatarData);
+    fields.Read("pvpSkinData", pvpSkinData);
+    fields.Read("pvpStatueSkinData", pvpStatueSkinData);
+    fields.Read("opponentUnitLevelRatio", opponentUnitLevelRatio);
+    fields.Read("opponentStatueLevelRatio", opponentStatueLevelRatio);
+    fields.Read("conquerWinRewardsList", conquerWinRewardsList);
+    fields.Read("conquerLoseRewardsList", conquerLoseRewardsList);
+    fields.Read("tournamentWinRewardsList", tournamentWinRewardsList);
+}
+
+PvpLevelData::Opponent PvpLevelData::CreateAnOpponent() const {
+    const UnitUpgrade& upgrades = UnitUpgrade::Instance();
+    auto bot = std::make_shared<Player>();
+
+    bot->unitConquerLevelDictionary = upgrades.GetPlayerUnitLevel();
+    for (const UnitType type : kTrainableTypes) {
+        int& level = bot->unitConquerLevelDictionary[type];
+        level = LevelNear(level, opponentUnitLevelRatio);
+    }
+    bot->stastueConquerLevel = LevelNear(upgrades.StatueLevels(), opponentStatueLevelRatio);
+    bot->Name = nameData.GetRandomName();
+    for (const UnitType type : kTrainableTypes) {
+        bot->unitConquerSkinDictionary[type] = pvpSkinData.at(type == UnitType::MINER ? 0 : 1).RandomSkin();
+    }
+    bot->unitConquerTalentDictionary = GetRandomTalentForOpponentUnit(bot->unitConquerLevelDictionary);
+    bot->avatar = RandomInt(0, static_cast<int>(pvpAvatarData.size()));
+
+    const auto& statues = SkinStatueManager::Instance().GetAllSkinStatue();
+    const int statue = FunctionCommon::LoadRandomByWeight(pvpStatueSkinData);
+    if (statue < std::ssize(statues)) bot->skinStatue = statues[statue]->ID;
+    return bot;
+}
+
+PvpLevelData::Talents PvpLevelData::GetRandomTalentForOpponentUnit(const std::map<UnitType, int>& levels) {
+    Talents talents;
+    const auto draw = [&](UnitType type) {
+        talents[type] = DrawTalents(type, levels.contains(type) ? ClampStoredLevel(levels.at(type)) : 0);
+    };
+    draw(UnitType::GOAL);
+    std::ranges::for_each(kTrainableTypes, draw);
+    return talents;
+}
+
+void PvpLevelData::CreateTournamentPlayer() {
+    tournamentOpponentList.resize(kTournamentBots);
+    std::ranges::generate(tournamentOpponentList, [this] { return CreateAnOpponent(); });
+    isInTournament = true;
+}
+
+void PvpLevelData::SaveConquerOpponent(int cardId, Player opponent) {
+    opponent.skinStatue = 0;
+    SavedJson{ConquerKey(cardId)}.Save(opponent.ToJson());
+}
+
+PvpLevelData::Opponent PvpLevelData::LoadConquerOpponent(int cardId) {
+    auto stored = SavedJson{ConquerKey(cardId)}.Load<Player>();
+    if (!stored) return nullptr;
+    stored->unitConquerTalentDictionary = GetRandomTalentForOpponentUnit(stored->unitConquerLevelDictionary);
+    return std::make_shared<Player>(std::move(*stored));
+}
+
+void PvpLevelData::SetDefeatedCurrentOpponent() {
+    if (!pvpOpponentData) return;
+    pvpOpponentData->isDefeated = true;
+    SaveConquerOpponent(std::exchange(opponentId, 0), *pvpOpponentData);
+}
+
+int PvpLevelData::GetPowerScore(const Player& player) {
+    return PowerScore([&player](const Character& row) {
+        return Strength{row.PVPHP(player), row.PVPDAMAGE(player), row.PVPRECEIVEDDAMAGE(player)};
+    });
+}
+
+SkinStatueBase* PvpLevelData::GetOpponentSkinStatueBase() const {
+    return &SkinStatueManager::Instance().GetSkinStatueByID(pvpOpponentData ? pvpOpponentData->skinStatue : 0);
+}
+
+const std::string& PvpLevelData::AvatarOf(const Player& player) const {
+    return pvpAvatarData.at(player.avatar >= 0 && player.avatar < std::ssize(pvpAvatarData) ? player.avatar : 0);
+}
+
+void PvpLevelData::ClearConquerTracking() {
+    pvpLevelData.reset();
+    pvpOpponentData.reset();
+}
+
+void PvpLevelData::ClearTournamentTracking() {
+    ClearConquerTracking();
+    isInTournament = isWinning = isLosing = false;
+    currentRound = 0;
+    tournamentOpponentList.clear();
+    playerWinIn1stRound.clear();
+    pvpGameRewardsList.clear();
+}
+
+}  // namespace game
