@@ -1,7 +1,10 @@
+#include "battle/levels/StoryLevelData.h"
 #include "foundation/Catalogue.h"
 
 namespace game {
 
-void RegisterBattle([[maybe_unused]] Catalogue& catalogue) {}
+void RegisterBattle(Catalogue& catalogue) {
+    catalogue.AddComponents<StoryLevelData>();
+}
 
 }  // namespace game

@@ -1,7 +1,10 @@
 #include "foundation/Catalogue.h"
+#include "home/story/ChapterData.h"
 
 namespace game {
 
-void RegisterHome([[maybe_unused]] Catalogue& catalogue) {}
+void RegisterHome(Catalogue& catalogue) {
+    catalogue.AddComponents<ChapterData>();
+}
 
 }  // namespace game

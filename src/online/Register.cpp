@@ -1,7 +1,10 @@
 #include "foundation/Catalogue.h"
+#include "online/pvp/PvpLevelData.h"
 
 namespace game {
 
-void RegisterOnline([[maybe_unused]] Catalogue& catalogue) {}
+void RegisterOnline(Catalogue& catalogue) {
+    catalogue.AddComponents<PvpLevelData>();
+}
 
 }  // namespace game

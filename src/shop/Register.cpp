@@ -1,7 +1,11 @@
 #include "foundation/Catalogue.h"
+#include "shop/challenges/DailyChallengesDataManager.h"
+#include "shop/tasks/AchievementManager.h"
 
 namespace game {
 
-void RegisterShop([[maybe_unused]] Catalogue& catalogue) {}
+void RegisterShop(Catalogue& catalogue) {
+    catalogue.AddComponents<AchievementManager, DailyChallengesDataManager>();
+}
 
 }  // namespace game
