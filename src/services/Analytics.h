@@ -36,7 +36,6 @@ public:
 
 // Messages that are pushed to the device. Nothing pushes any to the embedded services.
 struct Messaging {
-    engine::Event<const std::string&> tokenReceived;
     engine::Event<const std::string& /*sender*/> messageReceived;
 };
 

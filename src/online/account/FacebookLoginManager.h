@@ -1,10 +1,9 @@
 #pragma once
 
-#include <map>
 #include <string>
-#include <vector>
 
 #include "foundation/Singleton.h"
+#include "online/account/SyncedProgress.h"
 #include "online/backend/PlayFapManager.h"
 
 namespace game {
@@ -14,8 +13,8 @@ namespace game {
 class FacebookLoginManager final : public Singleton<FacebookLoginManager> {
 public:
     std::string userName;
-    std::string facebookID;  // the backend's account id
-    Picture avatarSprite;    // none until the first answer
+    std::string facebookID;    // the backend's account id
+    std::string avatarSprite;  // empty until the first answer
     bool avatarIsLoaded = false;
     int currentRankPosition = 0;  // 0 is the first place
 
@@ -27,7 +26,7 @@ public:
     Event<> avatarChanged;
 
     void Configure(const Config& fields) override;
-    void OnCreate() override { ReloadProcessData(); }
+    void OnCreate() override { synced_.ReloadProcessData(); }
     void OnStart() override;
 
     bool isLoggedIn() const;
@@ -48,34 +47,30 @@ public:
     void Restart(bool isReloadData);
 
     // Put the integer, or the text, that is saved under a key into the cloud. Save the value first.
-    void SaveProgress(const std::string& key);
-    void SaveTimeProcess(const std::string& timeKey);
+    void SaveProgress(const std::string& key) { synced_.SaveProgress(key); }
+    void SaveTimeProcess(const std::string& timeKey) { synced_.SaveTimeProcess(timeKey); }
 
 private:
-    void SaveProcess();
-    void SaveTimeProcess();
-    void LoadProcess();
-    void LoadTimeProcess();
-    void ReloadProcessData();
-    void CheckAndSaveProgress(const std::vector<std::string>& keys);
-
     Routine LogInSilently();
     Routine LogOut(Action onComplete, float patienceSeconds);
     Routine RestartSoon(bool isReloadData);
-    void QueryProfile();
+    void EndSession();
+    void QueryName();
+    void QueryPicture();
     void LogInToBackend(void (FacebookLoginManager::*onSuccess)(const services::BackendAccount&));
     void OnSilentLogin(const services::BackendAccount& account);
+    void CheckForConflict(const UserData& cloud);
     void OnExplicitLogin(const services::BackendAccount& account);
     Routine ShowConflict(UserData cloud);
     void RunProfileStep(const services::BackendAccount& account);
     void PublishProfile();
     void FailLogin();
+    void ReloadRecords();
 
     std::string titleId;
     std::string graphAddress;
     std::string normalSprite;
-    std::map<std::string, int> syncData;
-    std::map<std::string, std::string> timeSyncData;
+    SyncedProgress synced_;
     bool deviceCopyChosen_ = false;
     Task errorNotice_;
 };

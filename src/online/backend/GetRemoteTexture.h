@@ -1,27 +1,14 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "foundation/Prelude.h"
 
-namespace engine {
-struct Sprite;
-}
+namespace game::GetRemoteTexture {
 
-namespace game {
+// Downloads the picture at an http or https address and hands `done` the name of its sprite, which is empty when there
+// is no such picture.
+Task Get(const Owner& owner, const std::string& url, std::function<void(const std::string&)> done);
 
-// A picture that came from outside the game's resources, or none.
-using Picture = std::shared_ptr<const Sprite>;
-
-// Data that does not decode is no picture.
-Picture DecodePicture(const std::string& bytes);
-
-namespace GetRemoteTexture {
-
-// Hands `done` the picture at an http or https address, or none.
-Task Get(const Owner& owner, const std::string& url, std::function<void(Picture)> done);
-
-}  // namespace GetRemoteTexture
-}  // namespace game
+}  // namespace game::GetRemoteTexture

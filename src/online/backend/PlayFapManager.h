@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "foundation/Singleton.h"
-#include "online/backend/GetRemoteTexture.h"
 #include "services/Backend.h"
 
 namespace game {
@@ -20,7 +19,7 @@ struct PlayFabLeaderboardMember {
     int rankPoint = 0;
     std::string name;
     std::string id;
-    Picture avatar;
+    std::string avatar;  // a sprite, if the picture could be had
 };
 
 // The client through which the game writes its cloud copy, reads it back and reads the leaderboards. Callers never
@@ -74,7 +73,6 @@ public:
 private:
     void Send(UserData values, bool isLastUpdate, UploadAction onEnd);
     void SendBatch(std::size_t batch, bool isUpdate, UploadAction onEnd);
-    services::Reply<services::Board> OnBoard(std::function<void(const services::Board&)> use, Action onError = {});
     Routine AppendWithPictures(services::Board board, Members members, Members* list, Action onComplete);
 
     int reloadTime = 0;  // minutes

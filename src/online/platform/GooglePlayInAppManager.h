@@ -16,7 +16,7 @@ public:
 private:
     void RequestReviews();
     void RequestUpdate();
-    void StartImmediateUpdate(const services::UpdateInfo& info);
+    static void StartImmediateUpdate(const services::UpdateInfo& info);
 };
 
 }  // namespace game

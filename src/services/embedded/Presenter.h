@@ -30,8 +30,6 @@ public:
     // The name of an account, old or new, or nothing when the player cancels.
     using AccountChoice = std::function<void(std::optional<std::string>)>;
 
-    static constexpr std::size_t kLongestAccountName = 16;  // characters
-
     virtual ~Presenter() = default;
 
     // The card is to be shown, over everything, for as long as it lasts.
