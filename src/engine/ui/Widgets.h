@@ -9,3 +9,4 @@
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/ScrollView.h"
 #include "engine/ui/widgets/Slider.h"
+#include "engine/ui/widgets/TextField.h"
