@@ -24,7 +24,10 @@ SaveDataObject* PlayerPrefsOnline::Find(const std::string& key) {
 template <class T>
 T PlayerPrefsOnline::AddKey(const std::string& key, T value, ValueTypeEnum kind) {
     SaveDataObject* known = Find(key);
-    (known ? *known : dataTemp.emplace_back()) = {key, fmt::format("{}", value), std::string(EnumName(kind))};
+    SaveDataObject& entry = known ? *known : dataTemp.emplace_back();
+    entry.Key = key;
+    entry.Value = fmt::format("{}", value);
+    entry.ValueType = EnumName(kind);
     return value;
 }
 
