@@ -134,7 +134,9 @@ void Display::Run(const std::function<bool()>& step) {
         }
         if (SDL_GetWindowFlags(video_->window.get()) & SDL_WINDOW_MINIMIZED) continue;
         DrawFrame();
-        The<Stage>().stats.milliseconds = Duration(Clock::now() - start).count() * 1000;
+        FrameStats& stats = The<Stage>().stats;
+        stats.steps = steps;
+        stats.milliseconds = Duration(Clock::now() - start).count() * 1000;
         device_->Present();
     }
 }

@@ -23,8 +23,12 @@ void ParticleSystem::Configure(const Config& fields) {
 
 void ParticleSystem::OnEnable() {
     Renderer::OnEnable();
-    startedAt_.reset();
     if (playOnEnable_) Play();
+}
+
+void ParticleSystem::OnDisable() {
+    Renderer::OnDisable();
+    startedAt_.reset();
 }
 
 void ParticleSystem::Draw(Painter& painter, const Transform& place, Color tint) {

@@ -16,6 +16,7 @@ class ParticleSystem : public Renderer {
 public:
     void Configure(const Config& fields) override;
     void OnEnable() override;
+    void OnDisable() override;
     void Draw(Painter& painter, const Transform& place, Color tint) override;
 
     // Starts from the beginning. A system does so by itself whenever it is enabled, unless "playOnEnable" is false.

@@ -11,6 +11,7 @@ namespace engine {
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
+    int steps = 1;            // of the game, since the frame before
     double milliseconds = 0;  // stepping and drawing, without the wait for the next frame
 };
 
