@@ -1,7 +1,11 @@
+#include "battle_ui/effects/Register.h"
+
 #include "foundation/Catalogue.h"
 
 namespace game {
 
-void RegisterBattleUi([[maybe_unused]] Catalogue& catalogue) {}
+void RegisterBattleUi(Catalogue& catalogue) {
+    RegisterEffects(catalogue);
+}
 
 }  // namespace game

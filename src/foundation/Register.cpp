@@ -1,3 +1,5 @@
+#include "foundation/addons/Register.h"
+
 #include "foundation/AppConfig.h"
 #include "foundation/Catalogue.h"
 #include "foundation/GlobalSetting.h"
@@ -9,6 +11,7 @@
 namespace game {
 
 void RegisterFoundation(Catalogue& catalogue) {
+    RegisterAddons(catalogue);
     catalogue.AddComponents<AppConfig, DayCheck, GameConfig, GameLanguage, GlobalSetting, SoundManager>();
 }
 

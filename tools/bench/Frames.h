@@ -1,0 +1,17 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Owner.h"
+#include "engine/platform/Display.h"
+
+// Ways to time the drawing of whatever the current world shows. Both wait for each picture to be finished.
+namespace game {
+
+// Calls `step` and draws the frame. Sets the counters "draw_calls" and "triangles".
+void TimeFrames(benchmark::State& state, engine::Display& display, const engine::Action& step);
+
+// The floor for that: the batches of the present frame, handed straight to SDL again and again.
+void TimeRawQuads(benchmark::State& state, engine::Display& display);
+
+}  // namespace game
