@@ -15,7 +15,8 @@ enum class GameResult { WIN, LOSE, TIE, NONE };
 enum class AIType { DEBUG_LAZY, NORMAL, DEBUG_MIMIC, RANDOM, DEBUG_F2_A_MOVE, TUTORIAL, PVP, DAILY_SURVIVAL };
 
 // The trainable kinds that fight.
-constexpr std::array kFighterTypes{UnitType::SWORD, UnitType::ARCHER, UnitType::SPEAR, UnitType::MAGE, UnitType::GIANT};
+inline constexpr std::array kFighterTypes{UnitType::SWORD, UnitType::ARCHER, UnitType::SPEAR, UnitType::MAGE,
+                                          UnitType::GIANT};
 
 // One value for each kind of unit.
 template <class T>

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "battle/field/Battlefield.h"
+#include "battle/flow/LevelKind.h"
 #include "foundation/Singleton.h"
 
 namespace game {
 
-struct LevelKind;
-
 // Runs one battle, in the scene "GameLanscape": it takes the level of the play context, sets up both sides and the
-// field, keeps the clock, pauses and speeds up play, grants the instant offers and fixes the result.
+// field, keeps the clock, pauses and speeds up play, grants the instant offers (flow/InstantOffers.cpp) and fixes the
+// result (flow/Results.cpp).
 class GameManager : public SingletonComponent<GameManager, Battlefield> {
 public:
     Event<bool> EvtPauseGame;
@@ -24,12 +24,11 @@ public:
     UnitType instantTroopsType = UnitType::GOAL;
     int instantTroopsValue = 0;
 
-    void Configure(const Config& fields) override;
     void OnCreate() override;
     void OnStart() override;
 
     const std::string& Level_Type() const;
-    const LevelKind& Kind() const { return *kind_; }
+    const LevelKind& Kind() const { return kind_; }
 
     // Units, the AI, the camera and the clock stand still while this is false. Once the result is fixed, it stays so.
     bool isPlaying() const { return playing_; }
@@ -65,20 +64,21 @@ public:
 private:
     void PlayGame();
     void StartPlay();
+    void ShowOpeningNotice() const;
     void HandleTimeChange();
     void OnTimeOut();
     bool FixResult(GameResult result);
     void Celebrate(bool withFanfare);
+    void ShowWin() const;
+    void ShowLose() const;
+    void ShowTie() const;
     void SetDoubleSpeed(bool on);
     void SetUnitAction(bool running);
-    Routine InstantTroops(UnitType type, int count, float offset);
     Routine LoadSceneTask(std::string scene);
 
-    const LevelKind* kind_ = nullptr;
+    LevelKind kind_;
     bool playing_ = false;
     GameResult result_ = GameResult::NONE;
-    std::vector<Vec2> listPosGoldPileNormal;
-    std::vector<Vec2> listPosGoldPileMiddle;
 };
 
 }  // namespace game

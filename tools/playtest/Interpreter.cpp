@@ -5,6 +5,7 @@ namespace game {
 Interpreter::Interpreter(Playthrough& play) : play_(play) {
     AddProfileCommands(*this);
     AddScreenCommands(*this);
+    AddBattleCommands(*this);
     AddExpectations(*this);
 }
 

@@ -42,6 +42,7 @@ private:
 // The commands, by subject.
 void AddProfileCommands(Interpreter& interpreter);
 void AddScreenCommands(Interpreter& interpreter);
+void AddBattleCommands(Interpreter& interpreter);
 void AddExpectations(Interpreter& interpreter);
 
 }  // namespace game

@@ -40,8 +40,8 @@ public:
     UnitType StrongestType() const;
 
 protected:
-    // The kinds from MINER to `lastOrderedType` take orders.
-    explicit Army(UnitType lastOrderedType);
+    // Enters the kinds from MINER to `last` in the table of orders.
+    void CommandKindsUpTo(UnitType last);
 
     void LoadPrices();
     void OrderAll(GlobalOrder order);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "battle/BattleTypes.h"
@@ -53,7 +52,6 @@ private:
 
     bool isEnemy = false;
     std::vector<UnitBase*> members_;
-    std::array<int, kGroups> formationTypeCount{};
     std::vector<Slot> formationOffset;
 };
 

@@ -5,7 +5,7 @@
 
 namespace game {
 
-class Level;
+struct Level;
 
 // The player's side of a battle: it trains units, at once or not at all, and takes the player's orders.
 class PlayerControl : public SingletonComponent<PlayerControl, Army> {
@@ -13,7 +13,8 @@ public:
     Event<> EvtPlayerCallAttack;
     Event<> EvtPlayerCancelAttack;
 
-    int population = 50;  // the supply cap
+    int population = 50;             // the supply cap
+    bool isDisplayTutorial = false;  // either side has ordered an attack in this battle
 
     // What this battle has seen. Starting and free units do not count as built.
     PerType<int> unitsBuilt;
@@ -23,8 +24,7 @@ public:
     int OrderDefenseTimes = 0;
     int OrderAttackTimes = 0;
 
-    PlayerControl();
-    void OnCreate() override;
+    PlayerControl() { CommandKindsUpTo(UnitType::MINION); }
     void Setup(const Level& lv);
 
     float PlayerPower() const { return Power(); }
@@ -51,8 +51,11 @@ public:
 
 private:
     void SpawnUnit(UnitType type);
+    void SetTrainButtonState() const;
+    void ShowSupply() const;
     void PlaceStartingArmy();
-    Routine AdvantageTroops(float offset);
+    void TakeUpAdvantage();
+    void FallBack(GlobalOrder order, bool isPlaySfx);
 
     bool advantageTroopsDue_ = false;
 };

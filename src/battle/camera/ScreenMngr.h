@@ -69,6 +69,8 @@ private:
     Tween PanTo(float targetX, float seconds);
     Tween PanToEnemyGoal();
     Routine Intro();
+    void OpenBattle();
+    Routine PanHome(Action callback);
 
     Camera* mainCamera = nullptr;
     CameraGestures gestures_;

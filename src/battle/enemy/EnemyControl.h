@@ -8,7 +8,7 @@
 
 namespace game {
 
-class Level;
+struct Level;
 
 // The enemy's side of a battle and its AI. Every frame of play it buys (EnemyBuying.cpp), chooses an order
 // (EnemyOrders.cpp) and looks whether a wave is due (EnemyWaves.cpp).
@@ -20,7 +20,7 @@ public:
     int maxPopulation = 50;
     std::map<UnitType, int> dictTactic;  // the mix of kinds that it is building; empty for none
 
-    EnemyControl();
+    EnemyControl() { CommandKindsUpTo(UnitType::BOSS); }
     void OnUpdate() override;
     void Setup(const Level& lv);
 

@@ -14,12 +14,22 @@ class Barricade;
 class BaseArcher;
 class Goal;
 class GoldPile;
-class Level;
+struct Level;
 class Mage;
 class UnitBase;
 class UnitManager;
 struct ReinforceUnit;
+struct SpawnArgs;
 enum class UnitState;
+
+// Troops that reach the player through the portal.
+struct PortalTroops {
+    UnitType type = UnitType::SWORD;
+    int count = 0;
+    float interval = 0;  // seconds from one to the next
+    UnitSkin skin = UnitSkin::NONE;
+    bool isBooster = false;
+};
 
 // The field and its census: it puts every fighting object on the ground and lists it. GameManager builds on it.
 // A unit is listed from its spawn until its death, so the lists hold plain pointers; copy a list before a loop that
@@ -77,18 +87,26 @@ public:
     // Opens the player's portal at a random offset, which it returns.
     float OpenPlayerPortal();
 
+    // Opens the player's portal, and half a second later the troops step out one by one, on real time.
+    void SendThroughPortal(const PortalTroops& troops);
+
     void RemoveUnit(UnitBase& unit);
     void SetstateUnit(UnitType type, bool isEnemy, UnitState state);
 
 private:
-    UnitBase* Enlist(UnitType type, bool isEnemy);
+    UnitBase* Draw(UnitType type) const;
+    UnitBase* Enlist(UnitBase* unit, const SpawnArgs& arrival);
+    SpawnArgs AtEdge(bool isEnemy) const;
+    Routine StepOutOfPortal(PortalTroops troops, float offset);
     UnitSkin PortalSkin(UnitType type, bool isEnemy, UnitSkin asked) const;
     float PortalX(bool isEnemy, float offset) const;
     void AdvanceArmySizeTasks() const;
     void AnswerGiant(UnitType type) const;
 
     std::map<UnitType, std::string> unitTemplates;
-    Vec2 portalPoint_{0};  // the enemy's; the player's is its mirror image
+    std::string portalPlayer;
+    std::string portalEnemy;
+    Vec2 portalPoint_{0};  // the enemy's, in the world; the player's is its mirror image
 };
 
 }  // namespace game

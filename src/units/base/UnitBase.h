@@ -207,6 +207,8 @@ protected:
     float timeAnimAttack = 1;
     float timeAnimSpecial = 1;
     Names lstSfxDie;
+    Color playerColor;
+    Color enemyColor;
 
 private:
     void ForgetLastLife();
@@ -232,8 +234,6 @@ private:
     bool _needToSelfDefend = false;
 
     Names _skinMix;
-    Color playerColor;
-    Color enemyColor;
     bool hasSpecialSkin = false;  // statuses leave its look alone
 
     bool wasPlayAnimIdle = false;

@@ -83,3 +83,4 @@ def build(out):
     portrait(out, "NONE/GOAL", place(_whole(FIRST), 90, 290, 0.52, flip=True))
     trimmed_sprite(out, "field/gold_pile", props.gold_pile())
     trimmed_sprite(out, "field/barricade", props.barricade())
+    props.health_bar(out)

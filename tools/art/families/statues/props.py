@@ -1,5 +1,5 @@
-"""What stands on the field beside the statues: the gold that miners dig and the statue archers' barricade."""
-from paper import INK, WHITE, ellipse, flat, highlight, line, piece, polygon, radial, rod, shade, star
+"""What stands on the field beside the statues: gold piles, the statue archers' barricade and health bars."""
+from paper import INK, WHITE, box, ellipse, flat, highlight, line, linear, piece, polygon, radial, rod, shade, star
 
 from ..army.sketch import crease, reshape
 
@@ -50,3 +50,10 @@ def barricade():
     spikes = _stake(-20, 14, 150, 58, TIMBER) + _stake(40, 20, 130, 62, TIMBER)
     rocks = piece(reshape(NUGGET, 1.6, 1.3, 0, -26, 6), ROCK, 7) + piece(reshape(NUGGET, 1.4, 1.1, 0, 36, 14), ROCK, 7)
     return _ground(160, 34) + stakes + rail + lashings + spikes + rocks
+
+
+def health_bar(out):
+    """Four times its size on the field, like the soldiers that it hangs over. The fill is white, to be tinted."""
+    out.sprite("field/hp_back", 330, 62, flat(box(0, 0, 330, 62, 30), INK, 0.92))
+    sheen = linear(0, 0, 0, 36, (0.5, WHITE), (0.55, "#D2CCD6"))
+    out.sprite("field/hp_fill", 302, 36, flat(box(0, 0, 302, 36, 17), sheen))

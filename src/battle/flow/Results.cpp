@@ -1,0 +1,103 @@
+// How a battle ends: the result is fixed at once, and its popup follows when the field has had its moment.
+
+#include "battle/GameManager.h"
+#include "battle/camera/ScreenMngr.h"
+#include "battle/flow/BattleReport.h"
+#include "battle/flow/Context.h"
+#include "battle/levels/Level.h"
+#include "battle_ui/hud/GameUIManager.h"
+#include "battle_ui/results/PopupEndgameLandscape.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kWinPopupDelay = 4;
+constexpr float kLosePopupDelay = 3;
+constexpr float kTiePopupDelay = 1;
+
+constexpr char victoryClip[] = "battle/win";
+constexpr char survivalVictoryClip[] = "battle/survival_win";
+constexpr char defeatClip[] = "battle/lose";
+
+using Popup = PopupEndgameLandscape;
+
+// The two pages of the end-of-battle popup that a mode has.
+struct Pages {
+    void (Popup::*victory)(const Level&);
+    void (Popup::*defeat)(const Level&);
+};
+
+std::optional<Pages> PagesOf(PLAYER_STATUS status) {
+    using enum PLAYER_STATUS;
+    switch (status) {
+        case PLAYING_STORY: return Pages{&Popup::ShowVictoryStory, &Popup::ShowDefeatStory};
+        case PLAYING_CONQUER:
+        case PLAYING_PVP: return Pages{&Popup::ShowVictoryPvP, &Popup::ShowDefeatPvP};
+        case PLAYING_TOURNAMENT: return Pages{&Popup::ShowVictoryTournament, &Popup::ShowDefeatTournament};
+        case PLAYING_DAILY_COMBAT:
+        case PLAYING_DAILY_SURVIVAL: return Pages{&Popup::ShowVictoryCombat, &Popup::ShowDefeatCombat};
+        case PLAYING_ENDLESS: return Pages{&Popup::ShowVictoryEndless, &Popup::ShowDefeatEndless};
+        case NONE: break;
+    }
+    return {};
+}
+
+}  // namespace
+
+bool GameManager::FixResult(GameResult result) {
+    if (IsOver()) return false;
+    result_ = result;
+    playing_ = false;
+    return true;
+}
+
+void GameManager::Win() {
+    if (!FixResult(GameResult::WIN)) return;
+    ScreenMngr::Instance().MoveToMyGoal();
+    GameUIManager::Instance().HideTopRight();
+    Celebrate(kind_.winFanfare);
+    ReportWin(*level);
+}
+
+void GameManager::WinWhenDefeatFinalBoss() {
+    if (FixResult(GameResult::WIN)) Celebrate(true);
+}
+
+void GameManager::Lose() {
+    if (!FixResult(GameResult::LOSE)) return;
+    ScreenMngr::Instance().MoveToMyGoal();
+    Delay(kLosePopupDelay, [this] { ShowLose(); });
+    ReportLoss(*level);
+}
+
+void GameManager::Tie() {
+    if (!FixResult(GameResult::TIE)) return;
+    ScreenMngr::Instance().MoveToMyGoal();
+    Delay(kTiePopupDelay, [this] { ShowTie(); });
+}
+
+void GameManager::Celebrate(bool withFanfare) {
+    if (withFanfare) SoundManager::Instance().PlaySfxNoRewind(survivalVictoryClip);
+    GetNode().Child("fireWorks").SetActive(true);
+    Delay(kWinPopupDelay, [this] { ShowWin(); });
+}
+
+void GameManager::ShowWin() const {
+    SoundManager::Instance().PlaySfxRewind(victoryClip);
+    GlobalSetting::Instance().completedLevel = true;
+    if (const auto pages = PagesOf(PlayStatus())) std::invoke(pages->victory, Popup::Instance(), *level);
+}
+
+void GameManager::ShowLose() const {
+    SoundManager::Instance().PlaySfxRewind(defeatClip);
+    GlobalSetting::Instance().completedLevel = true;
+    if (const auto pages = PagesOf(PlayStatus())) std::invoke(pages->defeat, Popup::Instance(), *level);
+}
+
+void GameManager::ShowTie() const {
+    SoundManager::Instance().PlaySfxRewind(defeatClip);
+    Popup::Instance().ShowTiePvP(*level);
+}
+
+}  // namespace game

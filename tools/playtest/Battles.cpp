@@ -1,0 +1,135 @@
+#include "playtest/Battles.h"
+
+#include "battle/GameManager.h"
+#include "battle/army/Army.h"
+#include "battle/camera/ScreenMngr.h"
+#include "battle/flow/Context.h"
+#include "battle/levels/StoryLevelData.h"
+#include "battle/stats/BossData.h"
+#include "battle/statue/Goal.h"
+#include "foundation/Const.h"
+#include "foundation/player/PlayerData.h"
+#include "home/story/ChapterData.h"
+#include "online/pvp/PvpLevelData.h"
+#include "playtest/Interpreter.h"
+#include "shop/challenges/DailyChallengesDataManager.h"
+
+namespace game {
+namespace {
+
+GameManager& RunningBattle() {
+    GameManager* game = GameManager::Existing();
+    if (!game) throw PlayError("no battle is running");
+    return *game;
+}
+
+Json DescribeSide(GameManager& game, bool isEnemy) {
+    Json units = Json::array();
+    for (const UnitBase* unit : game.UnitsOf(isEnemy)) {
+        if (unit->type == UnitType::GOAL) continue;
+        units.push_back({{"type", EnumName(unit->type)},
+                         {"skin", EnumName(unit->unitSkin)},
+                         {"state", EnumName(unit->state)},
+                         {"x", unit->x},
+                         {"z", unit->z},
+                         {"health", unit->health}});
+    }
+    const Army& army = Army::Of(isEnemy);
+    const Goal* statue = isEnemy ? game.enemyGoal : game.playerGoal;
+    return {{"gold", army.gold},
+            {"supply", army.totalUnitNumber},
+            {"order", EnumName(army.globalOrder)},
+            {"statueHp", statue ? Json(statue->health) : Json()},
+            {"units", units}};
+}
+
+void LeaveLevel(const Level& level) {
+    DailyChallengesDataManager& challenges = DailyChallengesDataManager::Instance();
+    if (InPvpMode()) {
+        PvpLevelData& pvp = PvpLevelData::Instance();
+        pvp.SetPvpPlayer(pvp.CreateAnOpponent());
+        pvp.pvpLevelData = level;
+    } else if (InStory()) {
+        ChapterData::Instance().SelectedLevel = level;
+    } else if (InEndless()) {
+        challenges.listEndlessLevel.assign(PlayerData::Instance().HighestEndlessLevel() + 1, level);
+    } else {
+        challenges.ChallengeLevel = level;
+    }
+}
+
+void EnterStoryLevel(Playthrough& play, int number, std::string_view difficulty) {
+    const auto mode = difficulty.empty() ? STORYMODE::NORMAL : ParseEnum<STORYMODE>(difficulty);
+    const Level* level = mode ? StoryLevelData::Find(number, *mode) : nullptr;
+    if (!level) throw PlayError("there is no such story level");
+    ChapterData::Instance().SelectedChapter = ChapterData::ChapterOf(number);
+    BossData::Instance().DetectBossLevel(ChapterData::ChapterOf(number), number);
+    EnterBattle(play, *level);
+}
+
+}  // namespace
+
+Level QuietLevel() {
+    Level level;
+    level.isPlayable = true;
+    level.id = 6;  // past the levels with lessons and gifts
+    level.levelType = "Normal";
+    level.levelMessage = "game_conversation_level_6";
+    level.goldStart = 500;
+    level.enemyStatueHp = 1000;
+    level.enemyMaxPolulation = 50;
+    level.maxGoldPile = 4;
+    level.aiType = ToInt(AIType::DEBUG_LAZY);
+    level.enemyStatue = "Swordman1";
+    level.listValueAttack = {1.2f, 0.8f};
+    level.listValueRetreat = {0.5f, 0.3f};
+    for (const UnitType type : kTrainableTypes) {
+        level.playerUnits.push_back(type);
+        level.enemyUnits.push_back({.type = type});
+    }
+    return level;
+}
+
+void EnterBattle(Playthrough& play, const Level& level, PLAYER_STATUS status) {
+    using enum PLAYER_STATUS;
+    play.StartOnce();
+    const bool isPvp = status == PLAYING_PVP || status == PLAYING_CONQUER || status == PLAYING_TOURNAMENT;
+    GlobalSetting::Instance().SetStatus(status);
+    GlobalSetting::Instance().SetMode(isPvp ? PLAY_MODE::PVP : PLAY_MODE::PVE);
+    LeaveLevel(level);
+    LoadScene(Const::SCENE_GAME);
+    play.Step(2);
+}
+
+void PassIntro(Playthrough& play) {
+    play.Until([] { return !ScreenMngr::Instance().block; }, "the end of the opening pan");
+    if (!InStory() && !InEndless()) return;
+    play.Until([&] { return play.CanTap("btnUnderstood"); }, "the level message");
+    play.Tap("btnUnderstood");
+    play.Until([&] { return !play.IsShown("btnUnderstood"); }, "the level message to close");
+}
+
+Json DescribeBattle() {
+    GameManager& game = RunningBattle();
+    return {{"level", game.level->id},
+            {"result", EnumName(game.gameResult())},
+            {"remainTime", game.remainTime},
+            {"player", DescribeSide(game, false)},
+            {"enemy", DescribeSide(game, true)}};
+}
+
+void AddBattleCommands(Interpreter& interpreter) {
+    Playthrough& play = interpreter.GetPlaythrough();
+    interpreter.Add("battle", [](Words&) { return DescribeBattle(); });
+    interpreter.Add("until result", [&](Words& words) {
+        const double limit = words.NumberOr(Playthrough::kPatienceSeconds);
+        return Json{{"seconds", play.Until([] { return RunningBattle().IsOver(); }, "a result", limit)}};
+    });
+    interpreter.Add("level", [&](Words& words) {
+        const int number = RoundToInt(words.Number());
+        EnterStoryLevel(play, number, words.Rest());
+        return Json();
+    });
+}
+
+}  // namespace game
