@@ -19,4 +19,5 @@ def build(out):
         out.sprite(f"paintings/{name}", paintings.WIDTH, paintings.HEIGHT, paint())
     out.sprite("logo", 1000, 300, emblems.logo())
     out.sprite("icon", 128, 128, emblems.icon())
-    out.sprite("field/tower", tower.WIDTH, tower.HEIGHT, tower.tower(), tower.FOOT)
+    out.sprite("field/tower", tower.WIDTH, tower.HEIGHT, tower.wall(), tower.FOOT)
+    out.sprite("field/tower_deck", tower.WIDTH, tower.HEIGHT, tower.deck(), tower.FOOT)

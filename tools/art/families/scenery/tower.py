@@ -1,11 +1,16 @@
-"""The tower that the player holds in the endless mode. It stands on the field, so it is outlined in ink."""
-from paper import INK, PLAYER, WOOD, box, flat, highlight, line, place, polygon, rod, shade
+"""The keep that the player holds in the endless mode. It stands on the field, so it is outlined in ink.
+
+Its wall is drawn in front of the troops and its deck behind them, so that archers stand between the two.
+"""
+from paper import INK, PLAYER, WOOD, box, flat, highlight, line, place, polygon, shade
 
 from .brush import shadow
 from .buildings import DOORWAY, LAMPLIGHT, MASONRY, TIMBER, arch, banner, bricks, pennant
 from .nature import bush
 
-WIDTH, HEIGHT, FOOT = 400, 700, (200, 672)
+WIDTH, HEIGHT, FOOT = 860, 880, (430, 840)
+HALF = 376
+DECK_FRONT, DECK_BACK = -490, -660
 
 
 def course(x, y, width, height, stone=MASONRY):
@@ -14,19 +19,35 @@ def course(x, y, width, height, stone=MASONRY):
             + flat(box(x, y, width, 8, 4), highlight(stone)) + flat(shape, "none", outline=4))
 
 
-def tower():
-    outline = polygon([(-136, -30), (-112, -420), (112, -420), (136, -30)])
-    shaft = (flat(outline, MASONRY) + flat("M64 -420H112L136 -30H78Z", shade(MASONRY))
-             + bricks(-112, -400, 220, 360, MASONRY)
-             + flat(box(-112, -420, 224, 44), INK, 0.2) + flat(outline, "none", outline=4))
-    door = (flat(arch(0, 0, 136, 168), shade(MASONRY, 0.14), outline=4) + flat(arch(0, 0, 100, 148), WOOD, outline=4)
-            + line("M-25 -138V-2M0 -146V-2M25 -138V-2", INK, 3, 0.5) + line("M-47 -40H47M-47 -96H47", DOORWAY, 8))
-    windows = flat(arch(-74, -250, 26, 60) + arch(74, -250, 26, 60), LAMPLIGHT, outline=4)
-    roof = "M-168 -556Q-60 -578 0 -632Q60 -578 168 -556Q0 -534 -168 -556Z"
-    canopy = (rod("M-124 -470V-556M124 -470V-556", TIMBER, 12) + place(pennant(PLAYER, 38), 0, -624)
-              + flat(roof, PLAYER)
-              + flat("M0 -632Q60 -578 168 -556L56 -547Z", shade(PLAYER)) + flat(roof, "none", outline=4))
-    battlements = ("".join(course(x - 12, -412, 24, 34) for x in range(-108, 109, 54))
-                   + "".join(course(x - 23, -496, 46, 44) for x in range(-136, 137, 68)) + course(-160, -464, 320, 60))
-    return place(shadow(170) + shaft + course(-152, -46, 304, 46) + door + windows + canopy + battlements
-                 + place(banner(PLAYER), 0, -356, 1.25) + place(bush(), -136, 8, 0.75), *FOOT)
+def merlons(top, height, stone=MASONRY):
+    return "".join(course(x - 26, top, 52, height, stone) for x in range(-HALF + 26, HALF, 100))
+
+
+def brazier(x, y):
+    bowl = polygon([(x - 30, y - 52), (x + 30, y - 52), (x + 16, y - 26), (x - 16, y - 26)], 5)
+    return line(f"M{x} {y}V{y - 30}", INK, 10) + flat(bowl, DOORWAY, outline=4)
+
+
+def wall():
+    top = DECK_FRONT + 40
+    outline = polygon([(-HALF + 4, -30), (-HALF + 28, top), (HALF - 28, top), (HALF - 4, -30)])
+    flank = polygon([(HALF - 110, top), (HALF - 28, top), (HALF - 4, -30), (HALF - 96, -30)])
+    shaft = (flat(outline, MASONRY) + flat(flank, shade(MASONRY)) + bricks(-HALF + 30, top + 20, 610, 380, MASONRY)
+             + flat(box(-HALF + 28, top, 2 * HALF - 56, 50), INK, 0.2) + flat(outline, "none", outline=4))
+    door = (flat(arch(0, 0, 190, 230), shade(MASONRY, 0.14), outline=4) + flat(arch(0, 0, 146, 204), WOOD, outline=4)
+            + line("M-37 -190V-2M0 -202V-2M37 -190V-2", INK, 3, 0.5) + line("M-70 -50H70M-70 -124H70", DOORWAY, 9))
+    windows = flat("".join(arch(x, -290, 30, 72) for x in (-250, -40, 60, 140)), LAMPLIGHT, outline=4)
+    corbels = "".join(course(x - 13, top + 10, 26, 36) for x in range(-330, 331, 66))
+    battlements = corbels + merlons(DECK_FRONT - 52, 46) + course(-HALF, DECK_FRONT - 14, 2 * HALF, 70)
+    banners = "".join(place(banner(PLAYER), x, -384, 1.5) for x in (-150, 250))
+    return place(shadow(400) + shaft + course(-HALF - 10, -50, 2 * HALF + 20, 50) + place(door, 100, 0) + windows
+                 + battlements + banners + place(bush(), -110, 10, 0.8) + place(bush(), 330, 12, 0.6), *FOOT)
+
+
+def deck():
+    stone = shade(MASONRY, 0.12)
+    floor = flat(box(-HALF + 6, DECK_BACK, 2 * HALF - 12, DECK_FRONT - DECK_BACK), highlight(TIMBER, 0.25), outline=4)
+    planks = "".join(line(f"M{-HALF + 10} {y}H{HALF - 10}", INK, 3, 0.25) for y in range(DECK_BACK + 34, DECK_FRONT, 34))
+    parapet = merlons(DECK_BACK - 70, 44, stone) + course(-HALF, DECK_BACK - 34, 2 * HALF, 44, stone)
+    fittings = brazier(-150, DECK_BACK - 66) + brazier(350, DECK_BACK - 66) + place(pennant(PLAYER), 50, -726, 1.3)
+    return place(floor + planks + fittings + parapet, *FOOT)
