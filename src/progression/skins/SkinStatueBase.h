@@ -44,6 +44,9 @@ public:
 // The skin of the kind that the row's "#" names; null for any other number.
 std::unique_ptr<SkinStatueBase> MakeSkinStatue(const Row& row);
 
+// The skin that a side fights under: the player's own, a PvP opponent's, and null for any other enemy.
+const SkinStatueBase* SkinStatueOf(bool isEnemy);
+
 // The plain statue, for when the table has none.
 std::unique_ptr<SkinStatueBase> MakeDefaultSkinStatue();
 

@@ -16,7 +16,6 @@ public:
     void Spawn(const SpawnArgs& args) override;
     void UpdateUnitBehaviour() override;
     void PlayIdleAnimation() override;
-    void PlayMoveAnimation() override;
     void OnActionEvent(std::string_view event) override;
     UnitBase* FindSuitableEnemy() override;
     void MultiplyATKDamage(int multiplier, float duration) override;
@@ -25,6 +24,7 @@ private:
     bool WalkToPost(float distanceFromMiddle);
     void StepToFront();
     void StepToBack();
+    void DrawBow();
 
     Bow bow_;
     bool canMultiplyDamage = true;

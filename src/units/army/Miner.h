@@ -41,6 +41,7 @@ private:
     Handle<GoldPile> targetGoldPile;
     float _goldHolding = 0;
     float miningAnimatonTimeScale = 1;
+    float unladenSpeed_ = 0;
     float skill_ = 1;  // what the mining technology makes of his rate
 };
 

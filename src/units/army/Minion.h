@@ -20,7 +20,7 @@ public:
     void SetMage(Mage* summoner);
 
 private:
-    bool KeepsLane() const override { return false; }
+    bool KeepsLane() const override { return IsEnemy() && IsDefending(); }
     void UpdateAnimSpeed() override;
     void StepIntercept() override;
     void ReportDeath() override;

@@ -17,8 +17,8 @@ protected:
 
     virtual bool IsDefending() const;
 
-    // Whether it steps into its own lane first even when it is not defending, instead of walking straight to its slot.
-    virtual bool KeepsLane() const { return false; }
+    // Whether it steps into its own lane first, instead of walking straight to its slot.
+    virtual bool KeepsLane() const { return IsDefending(); }
 
 private:
     float defendLead_;

@@ -21,7 +21,7 @@ public:
     void ChangeBlockDamagePercent(float percent, float duration) override;
 
 private:
-    bool KeepsLane() const override { return IsEnemy(); }
+    bool KeepsLane() const override { return IsEnemy() || IsDefending(); }
     void Strike();
 
     Names _shieldBashAction;

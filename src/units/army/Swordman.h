@@ -11,6 +11,7 @@ class Swordman : public Charger {
 public:
     void Configure(const Config& fields) override;
     void OnCreate() override;
+    void PlayMoveAnimation() override;
     void OnActionEvent(std::string_view event) override;
     UnitBase* FindSuitableEnemy() override;
     void MultiplyAttackSpeed() override;
@@ -20,6 +21,7 @@ private:
     bool KeepsLane() const override { return true; }
     void UpdateAnimSpeed() override;
     void StepIntercept() override;
+    void Slash();
 
     Names slashCips;  // the last one is a blow on a statue
     WeaponTrail* weaponTrail = nullptr;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/BattleTypes.h"
 #include "battle/field/ObjectBase.h"
 #include "engine/anim/Skeleton.h"
 #include "units/UnitState.h"
@@ -13,16 +14,19 @@
 
 namespace game {
 
+class Army;
 class Character;
 class Formation;
 class HpBar;
-class Side;
 class SkinSystemBase;
 class StatusOrder;
 class UnitStatus;
 
 // The names of clips, skins or sounds.
 using Names = std::vector<std::string>;
+
+// One of them at random, for a choice that only the eye or the ear notices.
+const std::string& AnyOf(const Names& names);
 
 // Where a unit enters the battle, and as what.
 struct SpawnArgs {
@@ -118,6 +122,10 @@ public:
     virtual UnitBase* FindSuitableEnemy();
     virtual UnitBase* FindNearestEnemy();
     virtual std::array<UnitBase*, 3> FindListNearestEnemy(const UnitBase* lockedTarget);
+
+    // The first `count` standing enemies that pass `test`, in a list of their own that is safe to deal blows from.
+    std::vector<UnitBase*> FirstEnemies(int count, const std::function<bool(const UnitBase&)>& test) const;
+
     float RangeToAPoint(Vec2 groundPoint) const { return glm::distance(GroundPoint(), groundPoint); }
     float RangeToTarget(const ObjectBase& other) const { return RangeToAPoint(other.GroundPoint()); }
     float RangeToTargetWithZPenalty(const ObjectBase& other) const;
@@ -130,7 +138,9 @@ public:
     void Ignite(float burn);  // damage that no armour or skin has a say in
     void HealToFullHP();
     void HealPercentOfHP(float percent);
-    void ShowHealth();  // brings the bar up to date
+    void Heal(float amount);                     // up to full health, and without an effect
+    void ShowHealth();                           // brings the bar up to date
+    void ShowNumber(float amount, Color color);  // it floats up from the unit's head
 
     // Clips: UnitAnimation.cpp.
     virtual void PlayIdleAnimation();
@@ -162,7 +172,16 @@ public:
     void SetChilled(bool chilled);
 
 protected:
-    Side OwnSide() const;
+    // How far into the other half a unit follows an enemy while its kind has no order to attack.
+    static constexpr float kHoldLine = 2.5f;
+
+    Army& OwnArmy() const;
+    Formation& OwnFormation() const;
+    bool IsOutOfStep(GlobalOrder armyOrder, GlobalOrder kindOrder) const;  // both are in force
+    const std::vector<UnitBase*>& Enemies() const;
+    float Forward() const { return _enemy ? -1 : 1; }  // along x, towards the other side
+    static bool InSafeZone(float fieldX);
+    static bool InWideZone(float fieldX);  // half a unit more at each end
 
     // Steps of Spawn, for the kinds that replace it.
     void ListenToClipEvents();
@@ -172,6 +191,7 @@ protected:
     virtual Vec2 FormationSpot();
     virtual void StepIntercept();
     virtual void EngageTarget() { state = UnitState::INTERCEPT; }
+    void WalkToTarget();
     void BackToFormation();
     void Face(float towardX);
     bool IsFacing(const ObjectBase& other) const;  // for a figure that is drawn looking right
@@ -179,9 +199,9 @@ protected:
     // The opposing army's first unit of that kind, if it is nearer than `reach`.
     UnitBase* FirstEnemyWithin(UnitType kind, float reach) const;
 
-    // Applies the side's orders and the kind's engagement flag to `enemy`; `holdLine` is how far into the other half
-    // it will go while it has no order to attack.
+    // Whether the orders and the flag that all units of the kind share let it go for `enemy`.
     bool MayEngage(const UnitBase& enemy, float holdLine) const;
+    bool& KindIsEngaged() const;
 
     // Takes a blow off the health, less the armour and the attacker's weakness, and gives what was left of it.
     float TakeBlow(float blow, const UnitBase& source);
@@ -190,6 +210,7 @@ protected:
     virtual void ReportDeath();
 
     void PlayOnce(std::string_view clip, Action onComplete = {});
+    void PlayLoop(std::string_view clip);
     void Retarget();  // at the end of a swing: strike again or fall back
 
     // Spends the present SPECIAL state on `clip`.
@@ -220,10 +241,16 @@ private:
     void StepFormation();
     void StepAttack();
     void StepRetreat();
+    void StepRecover();
+    void StepDead();
 
     void LoseHealth(float amount);
+    void LeaveRanks();
+    void ShowBlow(float taken, bool enableBlood);
     void KnockAwayFrom(const UnitBase& source);
     void StopIdling();
+    void VaryIdle();
+    void ResetRates();
     void SetFrozen(bool held, bool chilled);
 
     float tempRange = 0.25f;  // half the spread that keeps an army from moving as one
