@@ -1,4 +1,5 @@
 #include "foundation/Catalogue.h"
+#include "progression/skins/EffectSetSkin.h"
 #include "units/army/Archer.h"
 #include "units/army/BaseArcher.h"
 #include "units/army/Giant.h"
@@ -15,7 +16,7 @@ namespace game {
 
 void RegisterUnits(Catalogue& catalogue) {
     catalogue.AddComponents<Miner, Swordman, Archer, Spearman, Mage, Giant, Minion, BaseArcher>();
-    catalogue.AddComponents<Arrow, MagicMissile, UnitStatus>();
+    catalogue.AddComponents<Arrow, MagicMissile, UnitStatus, EffectSetSkin>();
 }
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "progression/skins/SkeletonSkinDatabase.h"
 
-#include "progression/skins/SkinData.h"
 #include "units/army/Archer.h"
 
 namespace game {
@@ -12,10 +11,15 @@ int FamilyOf(UnitSkin skin) {
     return skin >= GOLDENARMY && skin <= CURSEDPIRATES ? 2 : 0;
 }
 
+// The bosses' armies have no arrows of their own.
+std::string GetArrow(UnitSkin skin) {
+    return skin <= UnitSkin::CURSEDPIRATES ? fmt::format("units/arrows:{}", EnumName(skin)) : "";
+}
+
 }  // namespace
 
 SkeletonSkinDatabase::SkeletonSkinDatabase(UnitBase* owner, UnitSkin skin, bool initArrowTemplate)
-    : dataAsset(SkinData::Instance().SkeletonData(FamilyOf(skin))), skinbase(MakeSkinSystem(skin, owner)), skin_(skin) {
+    : dataAsset(fmt::format("army/family{}", FamilyOf(skin))), skinbase(MakeSkinSystem(skin, owner)), skin_(skin) {
     if (initArrowTemplate && owner) InitArcherArrowTemplate(*owner);
 }
 
@@ -44,8 +48,8 @@ void SkeletonSkinDatabase::Dress(Skeleton& skeleton, UnitType type) const {
 
 void SkeletonSkinDatabase::InitArcherArrowTemplate(UnitBase& owner) const {
     auto* archer = dynamic_cast<Archer*>(&owner);
-    std::string arrow = SkinData::Instance().GetArrow(skin_);
-    if (archer && !arrow.empty()) archer->SetArrowTemplate(std::move(arrow));
+    const std::string arrow = GetArrow(skin_);
+    if (archer && !arrow.empty()) archer->SetArrowTemplate(arrow);
 }
 
 }  // namespace game

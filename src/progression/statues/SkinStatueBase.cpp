@@ -1,16 +1,45 @@
 #include "progression/statues/SkinStatueBase.h"
 
+#include "battle/army/PlayerControl.h"
+#include "battle/enemy/EnemyControl.h"
+#include "battle/statue/Goal.h"
+#include "foundation/GlobalSetting.h"
 #include "foundation/data/Table.h"
+#include "online/pvp/PvpLevelData.h"
+#include "progression/statues/SkinStatueManager.h"
+#include "units/army/BaseArcher.h"
+#include "units/army/Miner.h"
 
 namespace game {
 namespace {
 
 class Default final : public SkinStatueBase {};
-class GoldenMiner final : public SkinStatueBase {};
-class GoldenArcher final : public SkinStatueBase {};
-class KingMidas final : public SkinStatueBase {};
-class DeathKnight final : public SkinStatueBase {};
-class Shaman final : public SkinStatueBase {};
+
+class GoldenMiner final : public SkinStatueBase {
+    void UpdateMiner(Miner& miner) override { miner.UpdateGoldBagSize(stat1); }
+};
+
+class GoldenArcher final : public SkinStatueBase {
+    void UpdateBaseArcher(BaseArcher& archer) override { archer.attackRange += static_cast<float>(stat1); }
+};
+
+class KingMidas final : public SkinStatueBase {
+    void UpdatePlayerControl(PlayerControl& control) override { control.AddGold(static_cast<float>(stat1)); }
+    void UpdateEnemyControl(EnemyControl& control) override { control.AddGold(static_cast<float>(stat1)); }
+    void UpdateGoal(Goal& goal) override { goal.UpdateGoldBonus(stat2); }
+};
+
+class DeathKnight final : public SkinStatueBase {
+    void UpdatePlayerControl(PlayerControl& control) override { control.UpdatePopulation(stat1); }
+    void UpdateEnemyControl(EnemyControl& control) override { control.maxPopulation += stat1; }
+};
+
+class Shaman final : public SkinStatueBase {
+    void UpdatePlayerControl(PlayerControl& control) override {
+        if (!GlobalSetting::Instance().CheckStatus(PLAYER_STATUS::PLAYING_ENDLESS)) control.UpdateStartMiner(stat1);
+    }
+    void UpdateEnemyControl(EnemyControl& control) override { control.UpdateStartMiner(stat1); }
+};
 
 template <class Kind>
 std::unique_ptr<SkinStatueBase> Make(std::string_view skeletonSkinName, int textNumber) {
@@ -39,6 +68,12 @@ std::unique_ptr<SkinStatueBase> SkinStatueBase::FromRow(const Row& row) {
     std::unique_ptr<SkinStatueBase> skin = MakeKind(row.Int("#", 0));
     if (skin) skin->Initialize(row);
     return skin;
+}
+
+SkinStatueBase* SkinStatueBase::Of(bool isEnemy) {
+    if (!isEnemy) return &SkinStatueManager::Instance().CURRENTSKIN();
+    if (!GlobalSetting::Instance().CheckMode(PLAY_MODE::PVP)) return nullptr;
+    return PvpLevelData::Instance().GetOpponentSkinStatueBase();
 }
 
 void SkinStatueBase::Initialize(const Row& row) {

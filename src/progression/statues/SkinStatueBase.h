@@ -33,6 +33,9 @@ public:
     // The skin that a row of the table describes; null when its "#" names no kind.
     static std::unique_ptr<SkinStatueBase> FromRow(const Row& row);
 
+    // The skin that a side fights under: the player's own, a PvP opponent's, and null for any other enemy.
+    static SkinStatueBase* Of(bool isEnemy);
+
     virtual void UpdateGoal(Goal& /*goal*/) {}
     virtual void UpdatePlayerControl(PlayerControl& /*control*/) {}
     virtual void UpdateEnemyControl(EnemyControl& /*control*/) {}

@@ -2,7 +2,7 @@
 
 #include "battle/GameManager.h"
 #include "foundation/GlobalSetting.h"
-#include "progression/skins/SkinStatueBase.h"
+#include "progression/statues/SkinStatueBase.h"
 
 namespace game {
 namespace {
@@ -21,7 +21,7 @@ void BaseArcher::Spawn(const SpawnArgs& args) {
     behindStatue.px = BACK_X * SideSign(args.enemy);
     canMultiplyDamage = true;
     UnitBase::Spawn(behindStatue);
-    if (const SkinStatueBase* skin = SkinStatueOf(IsEnemy())) skin->UpdateBaseArcher(*this);
+    if (SkinStatueBase* skin = SkinStatueBase::Of(IsEnemy())) skin->UpdateBaseArcher(*this);
 }
 
 void BaseArcher::UpdateUnitBehaviour() {
@@ -73,6 +73,7 @@ UnitBase* BaseArcher::FindSuitableEnemy() {
 }
 
 void BaseArcher::PlayIdleAnimation() {
+    _skeleton->rate = 1;
     PlayLoop(_animIdle.at(0));
 }
 

@@ -74,10 +74,10 @@ UnitBase* Giant::FindSuitableEnemy() {
     return nullptr;
 }
 
-bool Giant::MoveToward(float targetX, float targetZ, bool prioritizeZ, float overrideSpeed) {
-    const bool arrived = Soldier::MoveToward(targetX, targetZ, prioritizeZ, overrideSpeed);
-    RaiseDust(!arrived);
-    return arrived;
+void Giant::OnUpdate() {
+    const Vec2 before = GroundPoint();
+    Soldier::OnUpdate();
+    if (DeltaTime() > 0) RaiseDust(GroundPoint() != before);
 }
 
 void Giant::RaiseDust(bool walking) {
@@ -90,13 +90,7 @@ void Giant::RaiseDust(bool walking) {
     }
 }
 
-void Giant::PlayIdleAnimation() {
-    RaiseDust(false);
-    Soldier::PlayIdleAnimation();
-}
-
 void Giant::PlayActionAnimation() {
-    RaiseDust(false);
     specialAttack = ++countAttack == value1;
     if (specialAttack) countAttack = 0;
     _skeleton->rate = attackSpeed * (specialAttack ? timeAnimSpecial : timeAnimAttack);
@@ -142,7 +136,6 @@ Routine Giant::HealOverTime(float percent, float duration) {
 // Nothing throws a giant, not even the blow that fells him.
 void Giant::Kill(UnitBase* source, bool /*knock*/, bool withDivinePunishment) {
     if (!live) return;
-    RaiseDust(false);
     Soldier::Kill(source, false, withDivinePunishment);
     if (isBoss && !withDivinePunishment) GameManager::Instance().Win();
 }

@@ -21,9 +21,8 @@ public:
     void Configure(const Config& fields) override;
     void OnCreate() override;
     void Spawn(const SpawnArgs& args) override;
-    bool MoveToward(float targetX, float targetZ, bool prioritizeZ, float overrideSpeed = 0) override;
+    void OnUpdate() override;
     void Kill(UnitBase* source, bool knock, bool withDivinePunishment) override;
-    void PlayIdleAnimation() override;
     void PlayActionAnimation() override;
     void OnActionEvent(std::string_view event) override;
     UnitBase* FindSuitableEnemy() override;

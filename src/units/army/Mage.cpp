@@ -3,28 +3,12 @@
 #include "battle/GameManager.h"
 #include "battle/army/Army.h"
 #include "battle/stats/Character.h"
-#include "foundation/data/DataManager.h"
 #include "units/missiles/MagicMissile.h"
 
 namespace game {
 namespace {
 
 constexpr float kDefendLead = 1.9f;
-constexpr int kTalentSlots = 3;
-
-// The player's talents count for the mages of both sides.
-int ExtraMinionsFromTalents(const Character& row) {
-    int extra = 0;
-    for (int slot = 0; slot < kTalentSlots; ++slot) {
-        const int id = row.GetTalent(slot);
-        const TalentData* talent = id > 0 ? DataManager::Instance().talentDatabyID(id) : nullptr;
-        if (!talent) continue;
-        for (std::size_t k = 0; k < talent->effect.size(); ++k) {
-            if (talent->effect[k] == TalentEffect::EXTRAMINION) extra += TruncateToInt(talent->value.at(k));
-        }
-    }
-    return extra;
-}
 
 }  // namespace
 
@@ -44,7 +28,8 @@ void Mage::Spawn(const SpawnArgs& args) {
     Soldier::Spawn(args);
     minionCount = 0;
     numOfMinionCanBeSpawned = 1;
-    maxMinionCount = TruncateToInt(baseData->value_1.at(0)) + ExtraMinionsFromTalents(*baseData);
+    // The player's talents count for the mages of both sides.
+    maxMinionCount = TruncateToInt(baseData->value_1.at(0)) + baseData->TalentAmount(TalentEffect::EXTRAMINION);
     magicCooldown = baseData->value_2.at(0);
     _magicCooldownCount = magicCooldown / 2;
     affectRange = baseData->value_3.at(0);
@@ -91,7 +76,7 @@ void Mage::SummonMinion() {
     const float offset = SPAWN_DISTANCE * Forward();
     GameManager::Instance().SpawnMinion(x + offset, z, IsEnemy(), *this);
     ++minionCount;
-    engine::Spawn(vfxGroundExplosion, GetNode().WorldPosition() + Vec2{offset, 0});
+    engine::Spawn(vfxGroundExplosion, GetNode().WorldPosition() + Vec2{offset, 0}).scale /= 2;
     PlaySound(minionSpawnClip);
 }
 

@@ -7,7 +7,7 @@
 #include "battle/stats/CharacterData.h"
 #include "battle_ui/effects/EffectManager.h"
 #include "battle_ui/powerups/BoosterManager.h"
-#include "progression/skins/SkinStatueBase.h"
+#include "progression/statues/SkinStatueBase.h"
 
 namespace game {
 namespace {
@@ -23,21 +23,23 @@ void Miner::Configure(const Config& fields) {
     UnitBase::Configure(fields);
     fields.Read("mineClips", mineClips);
     fields.Read("dropClips", dropClips);
+    fields.Read("mineEffect", mineEffect_);
+    fields.Read("pickPoint", pickPoint_);
 }
 
 void Miner::Spawn(const SpawnArgs& args) {
-    const CharacterData& stats = CharacterData::Instance();
+    CharacterData& stats = CharacterData::Instance();
     targetGoldPile = nullptr;
     _goldHolding = 0;
     maxGold = kBagSize + stats.GoldBagSize(kBagSize);
-    skill_ = args.enemy ? 1 : 1 + stats.TechAmount(TechnologyType::MiningSpeedTech) / 100;
+    skill_ = args.enemy ? 1 : 1 + stats.MiningSpeed(1);
 
     UnitBase::Spawn(args);
     unladenSpeed_ = baseData->FINALMOVESPEED();
     attackRange = interceptRange = selfDefendRange = 0;
     state = UnitState::SPECIAL;
     substate = MinerSubState::APPROACH;
-    if (const SkinStatueBase* skin = SkinStatueOf(IsEnemy())) skin->UpdateMiner(*this);
+    if (SkinStatueBase* skin = SkinStatueBase::Of(IsEnemy())) skin->UpdateMiner(*this);
 }
 
 void Miner::UpdateUnitBehaviour() {
@@ -164,7 +166,9 @@ void Miner::PlayActionAnimation() {
 }
 
 void Miner::OnActionEvent(std::string_view event) {
-    if (event == ACTION_EVENT) PlayAnySound(mineClips);
+    if (event != ACTION_EVENT) return;
+    PlayAnySound(mineClips);
+    engine::Spawn(mineEffect_, GetNode().WorldTransform() * pickPoint_);
 }
 
 }  // namespace game

@@ -38,6 +38,8 @@ private:
 
     Names mineClips;
     Names dropClips;
+    std::string mineEffect_;
+    Vec2 pickPoint_{0};  // where his pick lands
     Handle<GoldPile> targetGoldPile;
     float _goldHolding = 0;
     float miningAnimatonTimeScale = 1;

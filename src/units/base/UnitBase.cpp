@@ -8,8 +8,11 @@
 #include "battle/levels/Level.h"
 #include "battle/stats/Character.h"
 #include "battle/stats/Player.h"
+#include "battle_ui/hud/GameUIManager.h"
+#include "battle_ui/hud/HPPanelManager.h"
 #include "foundation/GlobalSetting.h"
 #include "foundation/data/DataManager.h"
+#include "home/tutorials/GameUITutorial.h"
 #include "online/pvp/PvpLevelData.h"
 #include "progression/skins/SkeletonSkinDatabase.h"
 #include "units/status/UnitStatus.h"
@@ -154,6 +157,7 @@ void UnitBase::InitStat(const SpawnArgs& args) {
     interceptRange = row.range_see;
     selfDefendRange = row.range_see + kGuardMargin;
     attackRange = row.range + RandomFloat(-tempRange, tempRange);
+    if (GameUITutorial* tutorial = GameUITutorial::Existing(); tutorial && !_enemy) tutorial->EvtSpawnUnit.Raise(type);
 }
 
 void UnitBase::Dress() {
@@ -194,6 +198,13 @@ void UnitBase::Enlist() {
     if (type < UnitType::MINER) return;
     GetNode().SetParent(GameManager::Instance().SideOf(_enemy).GetUnitParent(type));
     OwnArmy().UpdateUnitNumber(type, 1);
+    if (HPPanelManager* panel = EndlessPanel()) panel->UpdatePlayerHpScoreWhenSpawnUnit(healthMax);
+}
+
+HPPanelManager* UnitBase::EndlessPanel() const {
+    if (_enemy || !GlobalSetting::Instance().CheckStatus(PLAYER_STATUS::PLAYING_ENDLESS)) return nullptr;
+    const GameUIManager* hud = GameUIManager::Existing();
+    return hud ? hud->hpEndlessMode : nullptr;
 }
 
 Army& UnitBase::OwnArmy() const {

@@ -18,6 +18,7 @@ class Army;
 class Character;
 class Formation;
 class HpBar;
+class HPPanelManager;
 class SkinSystemBase;
 class StatusOrder;
 class UnitStatus;
@@ -236,6 +237,7 @@ private:
     void Dress();
     void ApplySkinMix();
     void Enlist();
+    HPPanelManager* EndlessPanel() const;  // null unless this unit's health counts on it
 
     void StepAfterBattle();
     void StepFormation();
@@ -244,6 +246,7 @@ private:
     void StepRecover();
     void StepDead();
 
+    void SufferBlow(float blow, UnitBase& source, bool knock, bool enableBlood);
     void LoseHealth(float amount);
     void LeaveRanks();
     void ShowBlow(float taken, bool enableBlood);

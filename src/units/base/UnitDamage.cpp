@@ -4,7 +4,9 @@
 #include "battle/field/HpBar.h"
 #include "battle/stats/Character.h"
 #include "battle_ui/effects/EffectManager.h"
+#include "battle_ui/hud/HPPanelManager.h"
 #include "foundation/data/DataManager.h"
+#include "home/tutorials/GameUITutorial.h"
 #include "progression/skins/SkinSystemBase.h"
 #include "shop/tasks/AchievementManager.h"
 #include "units/base/UnitBase.h"
@@ -41,8 +43,12 @@ void AdvanceKillTasks(UnitType victim) {
 }  // namespace
 
 void UnitBase::Hit(float blow, UnitBase& source, bool knock, bool counter, bool enableBlood) {
-    if (!live) return;
-    if (counter) blow *= CounterFactor(source.type, type);
+    if (live) SufferBlow(counter ? blow * CounterFactor(source.type, type) : blow, source, knock, enableBlood);
+    if (_enemy) return;
+    if (GameUITutorial* tutorial = GameUITutorial::Existing()) tutorial->EvtGoalGetHIt.Raise();
+}
+
+void UnitBase::SufferBlow(float blow, UnitBase& source, bool knock, bool enableBlood) {
     const float taken = TakeBlow(blow, source);
     ShowBlow(taken, enableBlood);
 
@@ -70,6 +76,7 @@ float UnitBase::TakeBlow(float blow, const UnitBase& source) {
 }
 
 void UnitBase::LoseHealth(float amount) {
+    if (HPPanelManager* panel = EndlessPanel()) panel->UpdatePlayerHpScoreWhenGetHit(std::min(amount, health));
     health -= amount;
 }
 

@@ -14,7 +14,7 @@ void UnitBase::EnableBoosterVFX(bool isActive, int boosterType) {
     isUsingBooster = isActive;
     if (isActive) {
         statusLayer = EffectManager::Instance().SpawnBoosterEffect(*this, boosterType);
-        statusLayer->Set(*rdr, type == UnitType::GIANT ? 3 : 2, true);
+        statusLayer->Set(rdr, type == UnitType::GIANT ? 3 : 2, true);
     } else if (statusLayer) {
         statusLayer->Despawn();
     }

@@ -23,7 +23,7 @@ void STUN::ApplyStatus() {
     EffectManager& effects = EffectManager::Instance();
     rateBefore_ = std::exchange(unitTarget._skeleton->rate, 0);
     vfx = effects.EnableIcon(*unitTarget.headPivot, unitTarget.GetOrder());
-    effects.SpawnStunEffect(unitTarget, *unitTarget.rdr);
+    effects.SpawnStunEffect(unitTarget, unitTarget.rdr);
 }
 
 void STUN::ClearStatus() {
@@ -63,7 +63,7 @@ void IGNITE::ApplyStatus() {
 
 void IGNITE::OnTrigger() {
     unitTarget.Ignite(damageRecevie * kBurnShare);
-    if (vfx) vfx->Set(*unitTarget.rdr, 1, true);
+    if (vfx) vfx->Set(unitTarget.rdr, 1, true);
 }
 
 void IGNITE::ClearStatus() {
