@@ -63,7 +63,8 @@ void DrawParticle(const Emitter& emitter, Painter& painter, const Transform& pla
     const float scale = dice.Within(emitter.size) * Sample(emitter.grow, share) / sprite.size.x;
     Color color = tint * dice.Pick(emitter.colors);
     color.a *= Sample(emitter.fade, share);
-    painter.Draw(sprite, place * Transform::Of(position, degrees, Vec2{scale}), color, emitter.blend);
+    const Transform lying = Transform::Of(position, 0, {scale, scale * emitter.flatten});
+    painter.Draw(sprite, place * lying * Transform::Of(Vec2{0}, degrees), color, emitter.blend);
 }
 
 }  // namespace
@@ -88,6 +89,7 @@ Emitter Emitter::FromConfig(const Config& fields) {
     fields.ReadOptional("squash", emitter.squash);
     fields.ReadOptional("sway", emitter.sway);
     fields.ReadOptional("size", emitter.size);
+    fields.ReadOptional("flatten", emitter.flatten);
     fields.ReadOptional("rotation", emitter.rotation);
     fields.ReadOptional("spin", emitter.spin);
     fields.ReadOptional("aligned", emitter.aligned);
@@ -98,8 +100,8 @@ Emitter Emitter::FromConfig(const Config& fields) {
     return emitter;
 }
 
-void Emitter::Draw(Painter& painter, const Transform& place, Color tint, std::uint32_t seed, double age,
-                   double end) const {
+void Emitter::Draw(Painter& painter, const Transform& place, Color tint, std::uint32_t seed, double age, double end,
+                   double period) const {
     if (sprites.empty() || end < delay) return;
     age -= delay;
     end -= delay;
@@ -108,10 +110,13 @@ void Emitter::Draw(Painter& painter, const Transform& place, Color tint, std::ui
         DrawParticle(*this, painter, place, tint, dice, static_cast<float>(age - birth));
     };
 
-    for (int particle = 0; particle < burst && age < life.y; ++particle) draw(particle, 0);
+    for (int round = std::max(0, TruncateToInt((age - life.y) / period)); round * period < std::min(age, end);
+         ++round) {
+        for (int i = 1; i <= burst; ++i) draw(-(round * burst + i), round * period);
+    }
     const int oldest = std::max(0, TruncateToInt((age - life.y) * rate));
     for (int particle = oldest; particle < std::min(age, end) * rate; ++particle) {
-        draw(burst + particle, particle / double{rate});
+        draw(particle, particle / double{rate});
     }
 }
 

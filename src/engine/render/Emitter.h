@@ -29,7 +29,8 @@ struct Emitter {
     float squash = 1;  // flattens the flight, for what spreads over the ground
     float sway = 0;
 
-    Vec2 size{1};  // the sprite's width
+    Vec2 size{1};       // the sprite's width
+    float flatten = 1;  // the sprite's height as a share, for what lies on the ground
     Vec2 rotation{0};
     Vec2 spin{0};
     bool aligned = false;        // points along its flight
@@ -38,8 +39,10 @@ struct Emitter {
 
     static Emitter FromConfig(const Config& fields);
 
-    // The particles that are in the air `age` seconds after the start, when emission ends at the age `end`.
-    void Draw(Painter& painter, const Transform& place, Color tint, std::uint32_t seed, double age, double end) const;
+    // The particles that are in the air `age` seconds after the start, when emission ends at the age `end` and the
+    // burst comes again every `period` seconds until then.
+    void Draw(Painter& painter, const Transform& place, Color tint, std::uint32_t seed, double age, double end,
+              double period) const;
 };
 
 }  // namespace engine

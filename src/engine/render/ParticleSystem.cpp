@@ -19,6 +19,7 @@ void ParticleSystem::Configure(const Config& fields) {
     fields.ReadOptional("loop", loop_);
     fields.ReadOptional("playOnEnable", playOnEnable_);
     fields.ReadOptional("timing", timing_);
+    if (duration_ <= 0) fields.Fail("the duration must be above 0");
 }
 
 void ParticleSystem::OnEnable() {
@@ -36,7 +37,7 @@ void ParticleSystem::Draw(Painter& painter, const Transform& place, Color tint) 
     const double naturalEnd = loop_ ? std::numeric_limits<double>::infinity() : duration_;
     const double end = std::min(naturalEnd, stoppedAtAge_.value_or(naturalEnd));
     std::uint32_t seed = seed_;
-    for (const Emitter& emitter : emitters_) emitter.Draw(painter, place, tint, ++seed, Age(), end);
+    for (const Emitter& emitter : emitters_) emitter.Draw(painter, place, tint, ++seed, Age(), end, duration_);
 }
 
 void ParticleSystem::Play() {

@@ -30,7 +30,7 @@ public:
 
     bool IsEmitting() const;
 
-    // How long it emits, unless it loops.
+    // How long it emits; for a loop, the time from one burst to the next.
     float Duration() const { return duration_; }
 
     // The longest life of one of its particles.
