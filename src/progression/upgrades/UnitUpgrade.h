@@ -15,6 +15,9 @@ constexpr int kSlotEmpty = 0;
 constexpr int kTalentSlots = 3;
 using TalentSlots = std::array<int, kTalentSlots>;
 
+// The shown level that opens the second slot. The third comes with an offer pack.
+constexpr int kSecondSlotLevel = 20;
+
 // The player sees a stored level plus one.
 constexpr int kMaxShownLevel = 999'999;
 

@@ -1,0 +1,53 @@
+#include "progression/talents/TalentItem.h"
+
+#include "battle/stats/Character.h"
+#include "foundation/language/GameLanguage.h"
+#include "foundation/player/PlayerData.h"
+#include "foundation/popups/Notices.h"
+#include "foundation/sound/SoundManager.h"
+#include "progression/talents/TalentData.h"
+#include "progression/talents/TalentInfo.h"
+#include "progression/talents/TalentUnlock.h"
+
+namespace game {
+
+void TalentItem::OnCreate() {
+    OnTap("btnBuy", [this] { OnUnlockClick(); });
+    OnTap("btnEquip", [this] { Panel().SetMaskEquipOn(*tmpTalent); });
+    OnTap("btnUnequip", [this] { Panel().Unequip(*tmpTalent); });
+}
+
+TalentInfo& TalentItem::Panel() const {
+    return *GetNode().FindAbove<TalentInfo>();
+}
+
+void TalentItem::InitData(const TalentData& talent, const Character& unit) {
+    tmpTalent = &talent;
+    const bool reached = unit.LEVEL() + 1 >= talent.unlockLevel;
+    const bool bought = TalentUnlock::Instance().IsUnlock(talent.unit, talent.id);
+    const bool equipped = reached && std::ranges::count(unit.EquippedTalents(), &talent) > 0;
+
+    SetSprite("", equipped ? "ui/card_selected" : reached ? "ui/card" : "ui/card_locked");
+    SetSprite("iconUnlock", talent.Icon());
+    SetText("tvName", talent.Title());
+    SetText("tvDesc", talent.Description());
+    SetText("tvLevelUnlock", fmt::format("{0} {1}", Localize("txt_unlock_at_level"), talent.unlockLevel));
+    SetText("btnBuy", fmt::format("{0} <sprite=1>", talent.GemPrice()));
+
+    SetVisible("objLocked", !reached);
+    SetVisible("btnBuy", reached && !equipped && !bought);
+    SetVisible("btnEquip", reached && !equipped && bought);
+    SetVisible("btnUnequip", equipped);
+}
+
+void TalentItem::OnUnlockClick() {
+    PlayerData& wallet = PlayerData::Instance();
+    if (wallet.Gem() < tmpTalent->GemPrice()) return ShowNotEnoughGems();
+
+    wallet.AddGem(-tmpTalent->GemPrice());
+    TalentUnlock::Instance().UnlockTalent(tmpTalent->unit, tmpTalent->id);
+    SoundManager::Instance().PlaySfxRewind("ui/unlock");
+    Panel().ShowTalentInfo();
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/ui/View.h"
+#include "foundation/Prelude.h"
+
+namespace game {
+
+class Character;
+class TalentInfo;
+struct TalentData;
+
+// One row of the talent list. Its talent is locked, for sale, bought or equipped, and it shows the one button that
+// fits.
+class TalentItem : public View {
+public:
+    // `unit` is the row that holds the slots.
+    void InitData(const TalentData& talent, const Character& unit);
+
+    void OnCreate() override;
+
+private:
+    TalentInfo& Panel() const;
+    void OnUnlockClick();
+
+    const TalentData* tmpTalent = nullptr;
+};
+
+}  // namespace game

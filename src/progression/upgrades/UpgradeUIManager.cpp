@@ -1,0 +1,45 @@
+#include "progression/upgrades/UpgradeUIManager.h"
+
+#include "foundation/Const.h"
+#include "foundation/analytics/GlobalEventManager.h"
+#include "foundation/saving/Saved.h"
+#include "online/backend/PlayFapManager.h"
+#include "online/backend/Sync.h"
+#include "progression/talents/TalentInfo.h"
+#include "progression/upgrades/UpgradeInfo.h"
+#include "progression/widgets/Surroundings.h"
+#include "progression/widgets/UnitSelectBar.h"
+
+namespace game {
+namespace {
+
+constexpr DailyCounter kFreeGoldVideos{Sync::FREEGOLD, "LAST_DAY_FREE_GOLD"};
+
+}  // namespace
+
+void UpgradeUIManager::Show() {
+    GlobalEventManager::Instance().OnClickTracking("upgrade");
+    kFreeGoldVideos.ResetIfNewDay();
+    EnterProgressionScreen();
+
+    UnitSelectBar& tabs = Get<UnitSelectBar>("tabs");
+    tabs.selected.Subscribe(*this, [this](UnitType type) {
+        Get<UpgradeInfo>("body").ShowUnitInfo(type);
+        Get<TalentInfo>("talents").ScrollToTop();
+    });
+    tabs.ChangeTo(UnitType::GOAL);
+    BasePopup::Show();
+}
+
+void UpgradeUIManager::Hide() {
+    LeaveProgressionScreen();
+    PlayFapManager::Instance().SendKeys(
+        {Const::GOLD, Const::GEM, Const::POWER_SCORE, Const::STATUE_LEVEL, Const::UNIT_TALENT, Const::UNIT_LEVEL});
+    BasePopup::Hide(RestoreConfirmPopup);
+}
+
+void UpgradeUIManager::RefreshTalents() {
+    if (UpgradeUIManager* open = Existing()) open->Get<TalentInfo>("talents").ShowTalentInfo();
+}
+
+}  // namespace game
