@@ -128,8 +128,7 @@ void UpgradeInfo::RaiseLevel() {
 
 void UpgradeInfo::ReportUpgrade(int pricePaid) const {
     const GlobalEventManager& hub = GlobalEventManager::Instance();
-    const UnitName name =
-        tmpType == UnitType::GOAL ? UnitName::Statue : GlobalEventManager::UnitTypeToUnitName(tmpType);
+    const UnitName name = GlobalEventManager::UnitTypeToUnitName(tmpType);
     hub.OnUnitUpgrade(name, ShownLevel() - 1);
     hub.OnSpendCoin(fmt::format("{}Upgrade", EnumName(name)), pricePaid);
     AchievementManager::Instance().UpdateAchivement(ACHIEVEMENTTYPE::DAILY_upgrade_unit, true);
