@@ -3,7 +3,19 @@
 namespace engine {
 
 // The shapes in which a tween can go from 0 to 1.
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutSine, InBack, OutBack, OutBounce };
+enum class Ease {
+    Linear,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    OutCirc,
+    InOutSine,
+    InBack,
+    OutBack,
+    OutBounce
+};
 
 float Evaluate(Ease ease, float t);
 

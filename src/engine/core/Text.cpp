@@ -28,6 +28,14 @@ std::string MapLetters(std::string_view text, int (*map)(int)) {
     return mapped;
 }
 
+// How far below a small accented letter its capital stands. Only the last byte of their UTF-8 forms differs.
+char StepToCapital(char32_t letter) {
+    if (letter >= U'à' && letter <= U'þ' && letter != U'÷') return U'à' - U'À';
+    const bool paired =
+        (letter >= U'Ā' && letter <= U'į') || (letter >= U'Ŋ' && letter <= U'ŷ') || (letter >= U'Ạ' && letter <= U'ỹ');
+    return (paired && letter % 2 == 1) || letter == U'ơ' || letter == U'ư' ? 1 : 0;
+}
+
 }  // namespace
 
 std::string_view Trim(std::string_view text) {
@@ -41,7 +49,17 @@ std::string ToLower(std::string_view text) {
 }
 
 std::string ToUpper(std::string_view text) {
-    return MapLetters(text, std::toupper);
+    std::string upper = MapLetters(text, std::toupper);
+    for (std::size_t i = 0; i + 1 < upper.size(); ++i) {
+        const auto bits = [&](std::size_t at) { return upper[at] & 0x3F; };
+        const auto lead = static_cast<unsigned char>(upper[i]);
+        if ((lead & 0xE0) == 0xC0) {
+            upper[i + 1] -= StepToCapital((lead & 0x1F) << 6 | bits(i + 1));
+        } else if ((lead & 0xF0) == 0xE0 && i + 2 < upper.size()) {
+            upper[i + 2] -= StepToCapital((lead & 0x0F) << 12 | bits(i + 1) << 6 | bits(i + 2));
+        }
+    }
+    return upper;
 }
 
 std::vector<std::string> Split(std::string_view text, char separator) {

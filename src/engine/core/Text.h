@@ -11,7 +11,7 @@ namespace engine {
 
 std::string_view Trim(std::string_view text);
 std::string ToLower(std::string_view text);
-std::string ToUpper(std::string_view text);
+std::string ToUpper(std::string_view text);  // also raises the accented Latin letters of UTF-8 text
 
 // Empty fields are kept, so an empty text gives one empty field.
 std::vector<std::string> Split(std::string_view text, char separator);
