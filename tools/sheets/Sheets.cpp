@@ -1,7 +1,7 @@
 #include "sheets/Sheets.h"
 
 #include "engine/anim/Figure.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "sheets/Sheet.h"
 
 namespace game {
@@ -66,6 +66,7 @@ void DrawRenderers(Painter& painter, const Transform& place, const Node& effect)
 
 void AddEffect(Sheet& sheet, const std::string& name) {
     const Handle<Node> effect = Instantiate("effects/" + name);
+    for (ParticleSystem* system : effect->FindAll<ParticleSystem>()) system->Play();
     int frame = 0;
     for (const int shown : kEffectFrames) {
         for (; frame < shown; ++frame) World::Current().Step();

@@ -13,11 +13,12 @@ void FloatingNumber::OnCreate() {
     home_ = label_->GetNode().position;
 }
 
-Tween FloatingNumber::Rise(Leg in, Leg out) {
+void FloatingNumber::Rise(Leg in, Leg out) {
     Node& label = label_->GetNode();
     label.position = home_;
     label.alpha = 0;
-    return Tween(*this, in.seconds).MoveYTo(label, home_.y + in.rise).FadeTo(label, 1).Then([this, &label, out] {
+    Tween(*this, in.seconds).FadeTo(label, 1).Eased(Ease::OutExpo);
+    Tween(*this, in.seconds).MoveYTo(label, home_.y + in.rise).Then([this, &label, out] {
         Tween(*this, out.seconds).MoveYTo(label, label.position.y + out.rise).FadeTo(label, 0).Then([this] {
             Despawn(GetNode());
         });
@@ -25,9 +26,11 @@ Tween FloatingNumber::Rise(Leg in, Leg out) {
 }
 
 void HitValueEffect::OnEnable() {
+    constexpr Leg kHitComing{0.1f, 0.5f};
     Node& label = label_->GetNode();
     label.scale = Vec2{kHitStartScale};
-    Rise({0.1f, 0.5f}, {0.15f, 0.25f}).ScaleTo(label, kHitEndScale);
+    Rise(kHitComing, {0.15f, 0.25f});
+    Tween(*this, kHitComing.seconds).ScaleTo(label, kHitEndScale).Eased(Ease::InCubic);
 }
 
 void HitValueEffect::SetText(float damage, Color color) {

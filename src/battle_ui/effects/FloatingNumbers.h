@@ -16,8 +16,7 @@ protected:
         float seconds;
     };
 
-    // Gives the first leg, for more to be added to it.
-    Tween Rise(Leg in, Leg out);
+    void Rise(Leg in, Leg out);
 
     TextRenderer* label_ = nullptr;
 

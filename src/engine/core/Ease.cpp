@@ -34,6 +34,7 @@ float Evaluate(Ease ease, float t) {
         case Ease::InCubic: return t * t * t;
         case Ease::OutCubic: return 1 - rest * rest * rest;
         case Ease::OutCirc: return std::sqrt(1 - rest * rest);
+        case Ease::OutExpo: return t >= 1 ? 1 : 1 - std::exp2(-10 * t);
         case Ease::InOutSine: return (1 - std::cos(t * std::numbers::pi_v<float>)) / 2;
         case Ease::InBack: return PullBack(t);
         case Ease::OutBack: return 1 - PullBack(rest);

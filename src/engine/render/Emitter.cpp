@@ -37,7 +37,8 @@ float Sample(const std::vector<float>& values, float share) {
     return std::lerp(values[index], values[std::min(index + 1, values.size() - 1)], at - std::floor(at));
 }
 
-void DrawParticle(const Emitter& emitter, Painter& painter, const Transform& place, Color tint, Dice dice, float age) {
+void DrawParticle(const Emitter& emitter, Painter& painter, const Transform& place, Color tint, Dice dice, float age,
+                  Vec2 angle) {
     constexpr Vec2 kAnyAngle{0, 360};
     constexpr float kSwayDegreesPerSecond = 300;
 
@@ -46,7 +47,7 @@ void DrawParticle(const Emitter& emitter, Painter& painter, const Transform& pla
 
     const Vec2 bearing = Heading(dice.Within(kAnyAngle));
     const Vec2 start = emitter.offset + bearing * emitter.area * std::sqrt(dice.Share());
-    const Vec2 heading = Heading(dice.Within(emitter.angle));
+    const Vec2 heading = Heading(dice.Within(angle));
     const Vec2 launch = heading * dice.Within(emitter.speed) * Vec2{1, emitter.squash};
     const float slowed = std::exp(-emitter.drag * age);
     const float travel = emitter.drag > 0 ? (1 - slowed) / emitter.drag : age;
@@ -105,18 +106,20 @@ void Emitter::Draw(Painter& painter, const Transform& place, Color tint, std::ui
     if (sprites.empty() || end < delay) return;
     age -= delay;
     end -= delay;
-    const auto draw = [&](int particle, double birth) {
+    const auto draw = [&](int particle, double birth, Vec2 directions) {
         const Dice dice(seed, static_cast<std::uint32_t>(particle));
-        DrawParticle(*this, painter, place, tint, dice, static_cast<float>(age - birth));
+        DrawParticle(*this, painter, place, tint, dice, static_cast<float>(age - birth), directions);
     };
 
     for (int round = std::max(0, TruncateToInt((age - life.y) / period)); round * period < std::min(age, end);
          ++round) {
-        for (int i = 1; i <= burst; ++i) draw(-(round * burst + i), round * period);
+        // Each has a sector of its own, so that a burst never comes out lopsided.
+        const float sector = (angle.y - angle.x) / static_cast<float>(std::max(burst, 1));
+        for (int i = 1; i <= burst; ++i) draw(-(round * burst + i), round * period, angle.x + sector * Vec2{i - 1, i});
     }
     const int oldest = std::max(0, TruncateToInt((age - life.y) * rate));
     for (int particle = oldest; particle < std::min(age, end) * rate; ++particle) {
-        draw(particle, particle / double{rate});
+        draw(particle, particle / double{rate}, angle);
     }
 }
 

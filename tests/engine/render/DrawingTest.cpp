@@ -1,0 +1,166 @@
+#include "engine/input/Input.h"
+#include "engine/platform/Display.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Device.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Stage.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Templates.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+constexpr std::uint32_t kBlack = 0xFF000000;
+constexpr std::uint32_t kRed = 0xFFFF0000;
+constexpr std::uint32_t kBlue = 0xFF0000FF;
+constexpr std::uint32_t kWhite = 0xFFFFFFFF;
+
+// A screen of 200 by 200 pixels, with the origin in its middle and one pixel to a sprite's pixel.
+class DrawingTest : public EngineTest {
+protected:
+    void SetUp() override {
+        The<Screen>().size = display.Size();
+        RegisterStageComponents();
+        world.Scene().AddChild("camera").Add<Camera>().halfHeight = 1;
+        painter.BeginFrame({0, 0, 0, 1});
+    }
+
+    const Sprite& Make(const std::string& name, std::string_view attributes, std::string_view shapes) {
+        files.Write("Art/" + name + ".svg", fmt::format("<svg {}>{}</svg>", attributes, shapes));
+        return *FindSprite(name);
+    }
+
+    // Red above and blue below.
+    const Sprite& Flag(const std::string& name = "flag", int side = 40) {
+        return Make(name, fmt::format(R"(width="{0}" height="{0}" viewBox="0 0 2 2" data-border="0 10 0 10")", side),
+                    R"(<path d="M0 0H2V2H0Z" fill="red"/><path d="M0 1H2V2H0Z" fill="blue"/>)");
+    }
+
+    std::uint32_t At(int x, int y) { return display.Capture().At(100 + x, 99 - y); }
+
+    Display display{Vec2{200}};
+    Painter& painter = display.GetPainter();
+};
+
+TEST_F(DrawingTest, SpritesStandUprightWithSharpEdgesInsideNestedClips) {
+    painter.PushClip({}, {{-100, -100}, {10, 100}});
+    painter.PushClip({}, {{-10, -100}, {100, 100}});
+    painter.Draw(Flag(), {});
+    painter.PopClip();
+    painter.PopClip();
+    painter.Draw(Flag(), Transform::Of({60, 60}));
+
+    EXPECT_EQ(At(-10, 19), kRed);
+    EXPECT_EQ(At(9, -20), kBlue);
+    for (const auto& [x, y] : {std::pair{-11, 0}, {10, 0}, {0, 20}, {0, -21}}) EXPECT_EQ(At(x, y), kBlack);
+    EXPECT_EQ(At(79, 79), kRed);
+}
+
+TEST_F(DrawingTest, PanelsKeepTheirBordersAndFillsShowTheirShare) {
+    const Sprite& framed = Make("framed", R"(width="30" height="30" data-border="10 10 10 10")",
+                                R"(<path d="M0 0H30V30H0Z" fill="red"/><path d="M5 5H25V25H5Z" fill="blue"/>)");
+    painter.DrawSliced(framed, {}, {{-100, 0}, {100, 100}});
+    EXPECT_EQ(At(-96, 50), kRed);
+    EXPECT_EQ(At(-95, 50), kBlue);
+    EXPECT_EQ(At(0, 95), kRed);
+
+    painter.DrawRadial(Flag(), Transform::Of({-50, -50}), Flag().Area(), 0.3f);
+    EXPECT_EQ(At(-32, -32), kRed);
+    EXPECT_EQ(At(-32, -53), kBlue);
+    EXPECT_EQ(At(-32, -60), kBlack);
+    EXPECT_EQ(At(-55, -35), kBlack);
+
+    painter.DrawPart(Flag(), Transform::Of({50, -50}), Flag().Area(), {{0, 0}, {1, 0.25f}});
+    EXPECT_EQ(At(50, -61), kBlue);
+    EXPECT_EQ(At(50, -60), kBlack);
+}
+
+TEST_F(DrawingTest, EdgesLeaveNoDarkFringeAndLightAddsUp) {
+    const Sprite& disc = Make("disc", R"(width="40" height="40")", R"(<circle cx="20" cy="20" r="15" fill="white"/>)");
+    painter.BeginFrame({});
+    painter.Draw(disc, Transform::Of({0.3f, 0.3f}, 30, Vec2{2.3f}));
+    painter.DrawText("Edge", {&Font::Named("Quicksand-Bold")}, {}, {-90, 60});
+    for (const std::uint32_t pixel : display.Capture().pixels) ASSERT_GE(pixel & 255, 253U);
+
+    painter.BeginFrame({1, 0, 0, 1});
+    painter.Draw(disc, {}, {0, 1, 1, 1}, Blend::Additive);
+    EXPECT_EQ(At(0, 0), kWhite);
+}
+
+TEST_F(DrawingTest, ABigPictureIsBlendedOnlyWhereItHasToBe) {
+    const Sprite& hills =
+        Make("hills", R"(width="900" height="200")", R"(<path d="M0 50H450V100H900V200H0Z" fill="blue"/>)");
+    std::vector<Batch> batches;
+    painter.BeginFrame({1, 0, 0, 1});
+    display.GetDevice().recording = &batches;
+    painter.Draw(hills, {});
+    const Bitmap picture = display.Capture();
+    for (int y = 0; y < 200; ++y) {
+        ASSERT_EQ(picture.At(50, y), y < 50 ? kRed : kBlue) << y;
+        ASSERT_EQ(picture.At(150, y), y < 100 ? kRed : kBlue) << y;
+    }
+    ASSERT_EQ(batches.size(), 2U);
+    EXPECT_TRUE(batches[1].opaque);
+}
+
+TEST_F(DrawingTest, TheStageSortsCullsAndBatches) {
+    const auto add = [&](int order, Vec2 position) -> SpriteRenderer& {
+        auto& renderer = world.Scene().AddChild("").Add<SpriteRenderer>();
+        renderer.sprite = &Flag(fmt::format("flag{}", order));
+        renderer.sortingOrder = order;
+        renderer.GetNode().position = position;
+        return renderer;
+    };
+    add(2, {0, 0.1f});
+    add(1, {0, -0.1f});
+    add(3, {5, 0});
+    add(4, {0, 0}).GetNode().Destroy();
+    display.DrawFrame();
+    EXPECT_EQ(At(0, 0), kBlue);
+    EXPECT_EQ(The<Stage>().stats.drawCalls, 1);
+    EXPECT_EQ(The<Stage>().stats.triangles, 4);
+}
+
+TEST_F(DrawingTest, ParticlesComeAtTheirRateAndLeaveTheRulesAlone) {
+    Flag();
+    files.Write("Templates/Spray.json", R"({"components": {"ParticleSystem": {"loop": true, "duration": 2,
+        "emitters": [{"sprites": ["flag"], "burst": 3, "rate": 10, "life": 1, "fade": [1]}]}}})");
+    Random untouched = world.rules;
+    auto& spray = Instantiate<ParticleSystem>("Spray");
+    const auto countAfter = [&](double seconds) {
+        Pass(seconds);
+        display.DrawFrame();
+        return The<Stage>().stats.triangles / 2;
+    };
+    EXPECT_EQ(countAfter(0.45), 3 + 5);
+    EXPECT_EQ(countAfter(1), 10);
+    EXPECT_EQ(countAfter(1), 3 + 10);
+    spray.Stop();
+    EXPECT_EQ(countAfter(0.6), 4);
+    spray.Pause();
+    EXPECT_EQ(countAfter(5), 4);
+    EXPECT_EQ(world.rules.Int(0, 1 << 30), untouched.Int(0, 1 << 30));
+}
+
+TEST_F(DrawingTest, ZoomingMakesFewPicturesAndUnusedOnesAreLetGo) {
+    TextureCache cache(display.GetDevice());
+    std::set<float> scales;
+    for (int step = 48; step <= 84; ++step) {
+        const float scale = 54.0f / static_cast<float>(step);
+        scales.insert(cache.ForSprite(Flag(), scale, scale).scale);
+    }
+    EXPECT_EQ(scales.size(), 1U);
+
+    const std::weak_ptr<SDL_Texture> painting = cache.ForSprite(Flag("painting", 900), 1, 1).texture;
+    const std::weak_ptr<SDL_Texture> firstPage = cache.ForSprite(Flag(), 1, 1).texture;
+    for (int i = 0; i < 30; ++i) cache.ForSprite(Flag(fmt::format("card{}", i), 390), 1, 1);
+    cache.BeginFrame();
+    EXPECT_FALSE(painting.expired() || firstPage.expired());
+    for (int frame = 0; frame < 200; ++frame) cache.BeginFrame();
+    EXPECT_TRUE(painting.expired() && firstPage.expired());
+}
+
+}  // namespace
+}  // namespace engine
