@@ -119,15 +119,12 @@ float Font::Kerning(char32_t left, char32_t right) const {
     if (left == 0 || right == 0 || left > 0xFFFF || right > 0xFFFF) return 0;
     const auto [entry, isNew] = face_->kernings.try_emplace(std::uint64_t{left} << 32 | right);
     if (isNew) {
-        // The library shapes whole texts with the font's kerning, but tells it for a pair only from an older table.
-        const std::array<Uint16, 3> pair{static_cast<Uint16>(left), static_cast<Uint16>(right), 0};
-        const auto measure = [&](bool kerned) {
-            int width = 0;
-            TTF_SetFontKerning(face_->measuring.get(), kerned);
-            TTF_SizeUNICODE(face_->measuring.get(), pair.data(), &width, nullptr);
-            return width;
-        };
-        entry->second = Share(measure(true) - measure(false));
+        // The library kerns a whole text, but will not say by how much. The blanks keep overhangs out of its width.
+        constexpr Uint16 kBlank = 0xA0;
+        const std::array<Uint16, 5> text{kBlank, static_cast<Uint16>(left), static_cast<Uint16>(right), kBlank, 0};
+        int width = 0;
+        TTF_SizeUNICODE(face_->measuring.get(), text.data(), &width, nullptr);
+        entry->second = Share(width) - 2 * Advance(kBlank) - Advance(left) - Advance(right);
     }
     return entry->second;
 }

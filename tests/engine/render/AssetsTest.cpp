@@ -32,7 +32,7 @@ TEST_F(AssetsTest, ASpriteIsKnownByItsTagAndAMissingOrBrokenOneIsNamed) {
 TEST_F(AssetsTest, OnlyASanePictureBecomesASprite) {
     Bitmap(3, 2, 0xFF102030).SavePng(files.Path() / "p.png");
     const std::string png = resources.Read("p.png");
-    EXPECT_EQ(The<Sprites>().Register("avatar", png), FindSprite("avatar"));
+    ASSERT_TRUE(The<Sprites>().Register("avatar", png));
     EXPECT_EQ(FindSprite("avatar")->size, (Vec2{3, 2}));
 
     std::string enormous = png;
@@ -49,6 +49,7 @@ TEST_F(AssetsTest, EveryFontKernsCoversVietnameseAndOutlinesAroundItsGlyphs) {
         SCOPED_TRACE(name);
         const Font& font = Font::Named(name);
         EXPECT_LT(font.Width("AV"), font.Advance('A') + font.Advance('V') - 0.01f);
+        EXPECT_NEAR(font.Kerning('H', 'H'), 0, 0.004f);
         for (const char32_t glyph : DecodeUtf8("Hjẵệữđ")) {
             EXPECT_TRUE(font.Has(glyph));
             const Bitmap plain = font.Rasterise(glyph, 56, 0);
