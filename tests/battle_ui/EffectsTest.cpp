@@ -125,12 +125,12 @@ TEST_F(EffectsTest, AnAuraKeepsItsSizeAndStaysInFrontAndACrackFollowsTheFacing) 
 
 TEST_F(EffectsTest, FlyingCoinsPayOnceWhenTheLastArrives) {
     Fight();
-    const float before = PlayerSide().Gold();
+    const float before = PlayerSide().gold;
     Effects().SpawnCoinUseInGame(0, 0, 1000);
     play.Wait(1.3);
-    EXPECT_NEAR(PlayerSide().Gold(), before, 50);
+    EXPECT_NEAR(PlayerSide().gold, before, 50);
     play.Wait(1);
-    EXPECT_NEAR(PlayerSide().Gold(), before + 1000, 50);
+    EXPECT_NEAR(PlayerSide().gold, before + 1000, 50);
 }
 
 TEST_F(EffectsTest, AWeaponTrailFallsBackOnItsFirstAndClearsItself) {
