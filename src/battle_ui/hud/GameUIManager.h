@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/BattleTypes.h"
@@ -36,10 +37,13 @@ public:
     // Slides the panels into place.
     void MoveObjectUI();
 
+    // Fades the whole HUD away, to leave the screen to the result.
+    void FadeOut();
+
     void ShowGold(float gold);
     void ShowSupply(int used, int cap);
-    void PulseGold();
-    void PulseSupply();
+    void PulseGold() { Pulse(goldPulse_, "coinInGame"); }
+    void PulseSupply() { Pulse(supplyPulse_, "population"); }
 
     TrainButton& TrainButtonOf(UnitType type) const;
     Button& OrderButton(GlobalOrder order) const;
@@ -87,12 +91,14 @@ private:
     void BindButtons();
     void ShowButtonsOfContext() const;
     void HandleCountTime();
-    void HighlightOrder(GlobalOrder order);
+    void HighlightOrder(GlobalOrder order) const;
+    void Pulse(Task& pulse, std::string_view panel) const;
     void ShowLevelHelp();
     Routine ShowingLevelMessage(std::string message, Action onShowComplete);
 
     int playingTime = 0;
     bool isShowInstant = false;
+    bool shownZoomedOut_ = false;
     Task goldPulse_;
     Task supplyPulse_;
 };

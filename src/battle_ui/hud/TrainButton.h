@@ -31,11 +31,12 @@ public:
 private:
     void Train();
     void ShowOwnOrder();
-    void ShowSavings();
+    void ShowAffordable();
 
     bool locked_ = false;
     std::optional<GlobalOrder> shownOrder_;
-    float shownSavings_ = -1;
+    bool shownAffordable_ = true;
+    Task bounce_;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@ public:
     void Show();
 
     void OnCreate() override;
+    void OnUpdate() override;
 
 private:
     void Init() const;
@@ -17,9 +18,12 @@ private:
     void OnHowToPlay();
     void RetryGame();
     void QuitGame();
-    void Abandon();
+    void Abandon(Action afterAd);
+    void OnChangeSound(bool isOn) const;
+    void OnChangeMusic(bool isOn) const;
+    void OnClickVibrate(bool isOn) const;
 
-    bool answered_ = false;  // a way out has been taken
+    bool abandoned_ = false;
 };
 
 }  // namespace game

@@ -24,24 +24,29 @@ public:
     void ShowVictoryEndless(const Level& played);
     void ShowDefeatEndless(const Level& played);
 
+    void OnRetryClick();
+
     void OnCreate() override;
 
 private:
     enum class Stage { Listed, BonusOffered, Leaving };
 
     // Outcomes.cpp
-    void Open(GameResult outcome, const Level& played, RewardList earned);
+    void Open(GameResult outcome, const Level& played, RewardList earned, std::string_view button);
     void SetConfirmReward();
-    void ShowOptionContinue();
-    void ShowButton(std::string_view name) const;
+    void ShowTiles(std::string_view row, const RewardList& listed, float delay) const;
+    void ShowSummary() const;
+    void ShowCaption(bool shown) const { SetVisible("tvLabelReward", shown && !rewards.empty()); }
 
     // Claims.cpp
+    bool isWin() const { return outcome_ == GameResult::WIN; }
+    int VideoRate() const;
     void OnClaimRewardClick();
     void OnX2Click();
     void OnBonusAdsClick();
     void OnButtonNoThanksClick();
     void HandleVideoClose();
-    void Claim(int rate, std::string sceneTo, bool quit);
+    void Claim(int rate, bool quit);
     void OfferAdBonus();
     void ShowButtonNoThanks();
     void PayAndLeave(RewardList payment);
@@ -52,7 +57,7 @@ private:
     Stage stage_ = Stage::Listed;
     RewardList rewards;
     RewardList bonusRewards;
-    std::string SCENE;
+    std::string SCENE;  // where the player goes next
     bool isRewarded = false;
 };
 

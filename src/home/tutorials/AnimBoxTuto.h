@@ -13,11 +13,10 @@ public:
     void AnimIdle();
 
 private:
-    Routine Bob();
+    Tween MoveTo(float y);
 
     float originY = 0;
     Task tween;
-    Task bobbing_;
 };
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "foundation/SingletonView.h"
 #include "units/UnitType.h"
 

@@ -5,13 +5,17 @@
 #include "battle/BattleTypes.h"
 #include "foundation/SingletonView.h"
 
+namespace engine {
+class Widget;
+}
+
 namespace game {
 
 // What the battle tutorials show: a message board and three pointing hands. It all moves on game time.
 class NewTutorialManager : public SingletonView<NewTutorialManager> {
 public:
-    // How long the board takes to appear; a hand follows it.
-    static constexpr float kBoardSeconds = 0.6f;
+    static constexpr float kBoardSeconds = 0.6f;    // the board's entrance; a hand follows it
+    static constexpr float kLingerSeconds = 0.25f;  // how long the board stays once the player has obeyed it
 
     // The next order that is given unblocks them again.
     static void BlockAllOrders();
@@ -44,6 +48,9 @@ public:
     void OnLateUpdate() override;
 
 private:
+    Node* tutorialBoardMessage = nullptr;
+    Widget* handLeft = nullptr;
+    Widget* handRight = nullptr;
     UnitType leftTarget_ = UnitType::MINER;
     GlobalOrder rightTarget_ = GlobalOrder::ATTACK;
     Task boardMotion_;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "battle/BattleTypes.h"
 #include "foundation/Singleton.h"
 
 namespace game {
@@ -24,13 +27,16 @@ public:
 private:
     enum class Step { Waiting, PrepareDefense, OrderRetreat, OrderDefense };
 
-    Routine StepNoticePrepareDefense();
-    Routine StepOrderRetreat();
-    Routine StepOrderDefense();
-    void HideBoardSoon();
+    void StepNoticePrepareDefense();
+    void StepOrderRetreat();
+    void StepOrderDefense();
+    void Enter(Step step, std::string_view textKey);
+    void AskSoonFor(GlobalOrder order);
+    void HideBoardAfter(float seconds);
 
     Step currentStep = Step::Waiting;
     bool isDefenseOrdered = false;
+    Task pending_;  // the hand that is about to point, or the board that is about to go
 };
 
 }  // namespace game

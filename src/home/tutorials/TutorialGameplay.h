@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "foundation/Singleton.h"
 #include "units/UnitType.h"
 

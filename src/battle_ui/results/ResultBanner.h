@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/View.h"
+#include "foundation/Prelude.h"
+
+namespace game {
+
+// A banner that plays its entrance and then loops. Its figure is the widget "_bannerGraphic".
+class ResultBanner : public View {
+public:
+    void Configure(const Config& fields) override;
+
+    void Show();
+    void Hide() const { GetNode().SetActive(false); }
+
+private:
+    std::string _animStart = "start";
+    std::string _animLoop = "loop";
+};
+
+using WinScreen = ResultBanner;
+using LoseScreen = ResultBanner;
+
+}  // namespace game
