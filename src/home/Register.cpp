@@ -1,10 +1,16 @@
 #include "foundation/Catalogue.h"
 #include "home/story/ChapterData.h"
+#include "home/tutorials/AnimBoxTuto.h"
+#include "home/tutorials/GameUITutorial.h"
+#include "home/tutorials/NewTutorialManager.h"
+#include "home/tutorials/NewTutorialRetreat.h"
+#include "home/tutorials/TutorialGameplay.h"
 
 namespace game {
 
 void RegisterHome(Catalogue& catalogue) {
     catalogue.AddComponents<ChapterData>();
+    catalogue.AddComponents<AnimBoxTuto, GameUITutorial, NewTutorialManager, NewTutorialRetreat, TutorialGameplay>();
 }
 
 }  // namespace game

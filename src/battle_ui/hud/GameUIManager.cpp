@@ -3,6 +3,7 @@
 #include "battle/GameManager.h"
 #include "battle/army/PlayerControl.h"
 #include "battle/camera/ScreenMngr.h"
+#include "battle/flow/Context.h"
 #include "battle/levels/Level.h"
 #include "battle/panels/LevelMessage.h"
 #include "battle/panels/ReinforcementMessage.h"
@@ -35,6 +36,7 @@ constexpr float kFadeSeconds = 0.3f;
 constexpr float kMessageSeconds = 0.5f;
 constexpr float kPulseSeconds = 0.09f;
 constexpr float kPulseScale = 1.18f;
+constexpr int kAdviser = 5;       // the speaker of every level message
 constexpr int kVeteranLevel = 2;  // once it is cleared, the power-ups and the top right panel are there
 
 constexpr Color kLockedTint{0.5f, 0.5f, 0.5f};
@@ -66,8 +68,8 @@ void GameUIManager::OnStart() {
     SoundManager::Instance().PlaySfxRewind(startClip);
 
     const auto& level = GameManager::Instance().level;
-    const bool endless = GlobalSetting::Instance().CheckStatus(PLAYER_STATUS::PLAYING_ENDLESS);
-    if (level && level->id == 0 && !endless && !The<Settings>().HasKey("FIRST_WIN")) SetVisible("buttonPause", false);
+    if (level && level->id == 0 && !InEndless() && !The<Settings>().HasKey("FIRST_WIN"))
+        SetVisible("buttonPause", false);
 }
 
 void GameUIManager::OnUpdate() {
@@ -93,18 +95,12 @@ void GameUIManager::BindButtons() {
 }
 
 void GameUIManager::ShowButtonsOfContext() const {
-    using enum PLAYER_STATUS;
-    const GlobalSetting& context = GlobalSetting::Instance();
-    const bool pvp = context.CheckMode(PLAY_MODE::PVP);
-    const bool pausable = !pvp && (context.CheckStatus(PLAYING_STORY) || context.CheckStatus(PLAYING_ENDLESS));
-    const bool daily =
-        !pvp && (context.CheckStatus(PLAYING_DAILY_COMBAT) || context.CheckStatus(PLAYING_DAILY_SURVIVAL));
-
+    const bool pausable = !InPvpMode() && (InStory() || InEndless());
     SetVisible("buttonPause", pausable);
     SetVisible("buttonQuit", !pausable);
-    SetVisible("btnSuport", pausable || daily);
+    SetVisible("btnSuport", pausable || (!InPvpMode() && InDailyChallenge()));
     SetVisible("btnHelp", pausable && !GlobalSetting::HighestLevelRequirement(1));
-    SetVisible("panelTopRightObj", !context.CheckStatus(PLAYING_STORY) || IsVeteran());
+    SetVisible("panelTopRightObj", !InStory() || IsVeteran());
 }
 
 void GameUIManager::MoveObjectUI() {
@@ -201,9 +197,8 @@ void GameUIManager::SetSwitchUnlocked(bool unlocked) const {
 }
 
 void GameUIManager::ShowLevelHelp() {
-    const bool endless = GlobalSetting::Instance().CheckStatus(PLAYER_STATUS::PLAYING_ENDLESS);
     const int id = GameManager::Instance().level->id;
-    ShowLevelMessage(Localize(endless ? "notice_campaign_goal" : fmt::format("game_conversation_level_{}", id)));
+    ShowLevelMessage(Localize(InEndless() ? "notice_campaign_goal" : fmt::format("game_conversation_level_{}", id)));
 }
 
 void GameUIManager::ShowLevelMessage(std::string message, Action onShowComplete) {
@@ -212,6 +207,7 @@ void GameUIManager::ShowLevelMessage(std::string message, Action onShowComplete)
 
 Routine GameUIManager::ShowingLevelMessage(std::string message, Action onShowComplete) {
     LevelMessage& box = Get<LevelMessage>("messageObj");
+    box.ShowSpeaker(kAdviser);
     ShowMask();
     box.Open(message);
     co_await RealSeconds(kMessageSeconds);

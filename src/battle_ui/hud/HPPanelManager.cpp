@@ -1,6 +1,7 @@
 #include "battle_ui/hud/HPPanelManager.h"
 
 #include "battle/GameManager.h"
+#include "battle/flow/Context.h"
 #include "battle/statue/Goal.h"
 #include "foundation/GlobalSetting.h"
 #include "foundation/player/PlayerData.h"
@@ -48,7 +49,7 @@ Routine HPPanelManager::Fill() {
 }
 
 void HPPanelManager::OnUpdate() {
-    if (!isInited || !GlobalSetting::Instance().CheckStatus(PLAYER_STATUS::PLAYING_ENDLESS)) return;
+    if (!isInited || !InEndless()) return;
     float health = 0;
     for (const UnitBase* unit : GameManager::Instance().enemyUnitList) health += unit->health;
     const float shown = EnemyHP.value;

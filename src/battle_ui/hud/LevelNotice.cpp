@@ -1,6 +1,7 @@
 #include "battle_ui/hud/LevelNotice.h"
 
 #include "battle/GameManager.h"
+#include "battle/flow/Context.h"
 #include "battle/levels/Level.h"
 #include "battle_ui/hud/GameUIManager.h"
 #include "foundation/GlobalSetting.h"
@@ -58,8 +59,7 @@ void LevelNotice::Hide() {
     isShow = false;
     slideOut_ = Tween(*this, kSlideSeconds).MoveXTo(GetNode(), kHiddenX).Then([this] {
         GetNode().SetActive(false);
-        const bool endless = GlobalSetting::Instance().CheckStatus(PLAYER_STATUS::PLAYING_ENDLESS);
-        if (!endless && GameManager::Instance().Level_Type() == LevelType::kSurvival2)
+        if (!InEndless() && GameManager::Instance().Level_Type() == LevelType::kSurvival2)
             GameUIManager::Instance().ShowWave();
     });
 }

@@ -8,7 +8,7 @@
 
 namespace game {
 
-constexpr std::array kOrders{GlobalOrder::RETREAT, GlobalOrder::DEFEND, GlobalOrder::ATTACK};
+inline constexpr std::array kOrders{GlobalOrder::RETREAT, GlobalOrder::DEFEND, GlobalOrder::ATTACK};
 
 // "retreat", "defend" or "attack": what an order's widgets and its icon are named after.
 inline std::string OrderName(GlobalOrder order) {

@@ -1,9 +1,9 @@
 #include "battle_ui/pause/PopupPause.h"
 
 #include "battle/GameManager.h"
+#include "battle/flow/Context.h"
 #include "engine/ui/Widget.h"
 #include "foundation/Const.h"
-#include "foundation/GlobalSetting.h"
 #include "foundation/analytics/GlobalEventManager.h"
 #include "foundation/player/PlayerData.h"
 #include "foundation/player/SettingData.h"
@@ -64,10 +64,7 @@ void PopupPause::RetryGame() {
 void PopupPause::QuitGame() {
     const Level& level = *GameManager::Instance().level;
     GlobalEventManager::Instance().OnQuitLevel(level.id, level.mode);
-    Abandon([this] {
-        const bool story = GlobalSetting::Instance().CheckStatus(PLAYER_STATUS::PLAYING_STORY);
-        Hide([story] { LoadScene(story ? Const::SCENE_SELECT_CHAPTER : Const::SCENE_HOME); });
-    });
+    Abandon([this] { Hide([] { LoadScene(InStory() ? Const::SCENE_SELECT_CHAPTER : Const::SCENE_HOME); }); });
 }
 
 void PopupPause::Abandon(Action afterAd) {

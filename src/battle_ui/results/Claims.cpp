@@ -1,9 +1,9 @@
 // The ways out of the end-of-battle popup: the claim, the video that multiplies it, and the ad bonus.
 
+#include "battle/flow/Context.h"
 #include "battle_ui/powerups/PowerupData.h"
 #include "battle_ui/results/PopupEndgameLandscape.h"
 #include "foundation/Const.h"
-#include "foundation/GlobalSetting.h"
 #include "foundation/analytics/GlobalEventManager.h"
 #include "foundation/effects/EffectUIManager.h"
 #include "home/story/ChapterData.h"
@@ -47,8 +47,7 @@ void ReportEarned(const GameReward& reward, bool won) {
 
 // Endless wins, story replays and first clears past the tutorials.
 bool EarnsAdBonus(const Level& level) {
-    const GlobalSetting& context = GlobalSetting::Instance();
-    if (!context.CheckStatus(PLAYER_STATUS::PLAYING_STORY)) return context.CheckStatus(PLAYER_STATUS::PLAYING_ENDLESS);
+    if (!InStory()) return InEndless();
     return level.id < ChapterData::HighestLevel() || ChapterData::HighestLevel() >= kFirstBonusLevel;
 }
 
@@ -157,7 +156,7 @@ void PopupEndgameLandscape::Close() {
         Hide();
     });
     // One ad has just been watched, which is enough outside endless play.
-    if (isRewarded && !GlobalSetting::Instance().CheckStatus(PLAYER_STATUS::PLAYING_ENDLESS)) return leave();
+    if (isRewarded && !InEndless()) return leave();
     AdsManager::Instance().ShowInter(leave);
 }
 

@@ -1,12 +1,12 @@
 // How the end-of-battle popup opens: what each outcome records, lists and offers.
 
+#include "battle/flow/Context.h"
 #include "battle/stats/CharacterData.h"
 #include "battle_ui/hud/GameUIManager.h"
 #include "battle_ui/results/PopupEndgameLandscape.h"
 #include "battle_ui/results/ResultBanner.h"
 #include "engine/storage/Settings.h"
 #include "foundation/Const.h"
-#include "foundation/GlobalSetting.h"
 #include "foundation/effects/EffectUIManager.h"
 #include "foundation/language/GameLanguage.h"
 #include "foundation/player/PlayerData.h"
@@ -21,7 +21,6 @@ namespace game {
 namespace {
 
 using enum GameResult;
-using enum PLAYER_STATUS;
 
 constexpr int kPvpWinPoints = 3;
 constexpr int kTiePoints = 1;
@@ -33,10 +32,6 @@ constexpr float kTileSize = 150;
 constexpr float kFirstTileSeconds = 0.7f;
 constexpr float kNextTileSeconds = 0.18f;
 constexpr float kTilePopSeconds = 0.35f;
-
-bool Playing(PLAYER_STATUS status) {
-    return GlobalSetting::Instance().CheckStatus(status);
-}
 
 void NoteFirstWin(const Level& level) {
     if (level.id > kLastTutorialLevel) The<Settings>().SetInt("FIRST_WIN", 0);
@@ -84,7 +79,7 @@ void PopupEndgameLandscape::ShowDefeatStory(const Level& played) {
 }
 
 void PopupEndgameLandscape::ShowVictoryPvP(const Level& played) {
-    if (Playing(PLAYING_CONQUER)) PvpLevelData::Instance().SetDefeatedCurrentOpponent();
+    if (PlayStatus() == PLAYER_STATUS::PLAYING_CONQUER) PvpLevelData::Instance().SetDefeatedCurrentOpponent();
     AddRankPoints(kPvpWinPoints);
     Open(WIN, played, played.winRewards, "btnClaimRewardPvP");
 }
@@ -95,7 +90,7 @@ void PopupEndgameLandscape::ShowDefeatPvP(const Level& played) {
 }
 
 void PopupEndgameLandscape::ShowTiePvP(const Level& played) {
-    if (Playing(PLAYING_TOURNAMENT)) LeaveTournament();  // a knock-out round has to be won
+    if (PlayStatus() == PLAYER_STATUS::PLAYING_TOURNAMENT) LeaveTournament();  // a knock-out round has to be won
     AddRankPoints(kTiePoints);
     Open(TIE, played, {}, "btnBackToPvP");
 }
@@ -144,7 +139,7 @@ void PopupEndgameLandscape::Open(GameResult outcome, const Level& played, Reward
     level = played;
     outcome_ = outcome;
     rewards = std::move(earned);
-    SCENE = Playing(PLAYING_STORY) ? Const::SCENE_SELECT_CHAPTER : Const::SCENE_HOME;
+    SCENE = InStory() ? Const::SCENE_SELECT_CHAPTER : Const::SCENE_HOME;
 
     PlayerData::Instance().x2Speed = false;
     SetTimeScale(1);
@@ -158,7 +153,7 @@ void PopupEndgameLandscape::Open(GameResult outcome, const Level& played, Reward
     Get<ResultBanner>(BannerOf(outcome)).Show();
     ShowSummary();
     SetConfirmReward();
-    SetKey("tvLabelReward", Playing(PLAYING_STORY) ? "level_confirm_rewards" : "txt_your_rewards");
+    SetKey("tvLabelReward", InStory() ? "level_confirm_rewards" : "txt_your_rewards");
     ShowCaption(true);
     SetVisible(button, true);
     SetVisible("btnX2", !rewards.empty());
@@ -166,7 +161,7 @@ void PopupEndgameLandscape::Open(GameResult outcome, const Level& played, Reward
 }
 
 void PopupEndgameLandscape::ShowSummary() const {
-    const bool numbered = outcome_ == WIN && Playing(PLAYING_STORY);
+    const bool numbered = outcome_ == WIN && InStory();
     SetText("mainRewardLabel", numbered ? Localize("result_level_cleared", level.id)
                                         : Localize("result_summary_" + ToLower(EnumName(outcome_))));
 }

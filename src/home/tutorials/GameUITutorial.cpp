@@ -16,7 +16,8 @@ constexpr std::array kMasks{"maskHUD", "maskMiddle", "maskStat", "maskUnit"};
 void GameUITutorial::ResetSibling() {
     lit_ = nullptr;
     SetVisible("hand", false);
-    for (const char* mask : {"maskUnit", "maskStat"}) Get<Widget>(mask).width = Length::Kind::Fill;
+    Get<Widget>("maskUnit").width = Length::Kind::Fill;
+    Get<Widget>("gap").width = 0;
 }
 
 void GameUITutorial::SetMaskOn() {
@@ -73,9 +74,8 @@ void GameUITutorial::OnLateUpdate() {
     if (!lit_) return;
     const Widget& control = lit_->Get<Widget>();
     const Rect hole = control.CanvasRect();
-    const float edge = CanvasSize().x / 2;
-    Get<Widget>("maskUnit").width = edge + hole.min.x;
-    Get<Widget>("maskStat").width = edge - hole.max.x;
+    Get<Widget>("maskUnit").width = CanvasSize().x / 2 + hole.min.x;
+    Get<Widget>("gap").width = hole.Size().x;
     PointAt(Get<Widget>("hand"), control);
 }
 
