@@ -117,6 +117,7 @@ def build(out):
     square("slot_empty", 144, sunken("#D6BF94", "#A5834F", 144), 28)
     square("hud_plate", 150, plate(BOARD, FRAME) + studs(150), 30)
     square("train_button", 150, plate("#9CCBEA", TIMBER) + studs(150), 34)
+    square("highlight", 150, line(inner(150, 150, 7, 30), INK, 13) + line(inner(150, 150, 7, 30), "#FFF3B0", 7), 40)
     square("tooltip", 150, plate(NIGHT, mix(IRON, GOLD, 0.85)), 28)
     square("bubble", 130, speech(inner(130, 130, 3, 28)), 32)
     tailed = "M31 3H169Q197 3 197 31V101Q197 129 169 129H80L36 156L46 129H31Q3 129 3 101V31Q3 3 31 3Z"
