@@ -7,6 +7,7 @@ namespace {
 
 // What a flash adds to each piece: its own colours again, warmed.
 constexpr Color kFlashLight{1, 0.85f, 0.7f, 1};
+constexpr float kFlashPaleness = 0.45f;  // of the team's colour, which should still be told apart
 
 Placement PlacementAt(const Placement& rest, std::size_t bone, const Moment& moment) {
     if (!moment.clip) return rest;
@@ -67,9 +68,11 @@ void Figure::Draw(Painter& painter, const Transform& place, const Stance& stance
         const Color color = SlotColor(slotIndex, stance) * piece->color * paint.tint;
         if (color.a <= 0) continue;
         const Transform at = pose_[slot.bone] * piece->place;
-        painter.Draw(*sprite, at, piece->team ? color * paint.team : color,
-                     slot.additive ? Blend::Additive : Blend::Normal);
-        if (paint.flash > 0) painter.Draw(*sprite, at, kFlashLight.WithAlpha(color.a * paint.flash), Blend::Additive);
+        const Color team = piece->team ? paint.team : Color{};
+        painter.Draw(*sprite, at, color * team, slot.additive ? Blend::Additive : Blend::Normal);
+        if (paint.flash <= 0) continue;
+        const Color light = kFlashLight.WithAlpha(color.a * paint.flash) * Mix(team, {}, kFlashPaleness);
+        painter.Draw(*sprite, at, light, Blend::Additive);
     }
 }
 

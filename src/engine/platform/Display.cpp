@@ -41,6 +41,7 @@ public:
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver ? driver : "x11,wayland",
                                 driver ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     }
     ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
     VideoSystem(const VideoSystem&) = delete;
