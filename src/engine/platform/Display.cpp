@@ -5,7 +5,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
+#include <link.h>
 
 #include "engine/input/Input.h"
 #include "engine/platform/Events.h"
@@ -48,6 +50,17 @@ public:
     VideoSystem& operator=(const VideoSystem&) = delete;
 };
 
+// An OpenGL driver that is unloaded loses what its globals point to, and a leak checker would blame the game for it.
+void KeepLibrariesLoaded() {
+    std::vector<std::string> files;
+    const auto note = [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<decltype(files)*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(note, &files);
+    for (const std::string& file : files) dlopen(file.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 std::unique_ptr<Device> MakeDevice(SDL_Window* window) {
     try {
         return std::make_unique<Device>(window);
@@ -87,7 +100,9 @@ Display::Display(Vec2 size)
       device_(MakeDevice(video_->window.get())),
       painter_(std::make_unique<Painter>(*device_)) {}
 
-Display::~Display() = default;
+Display::~Display() {
+    KeepLibrariesLoaded();
+}
 
 Vec2 Display::Size() const {
     return device_->Size();
