@@ -8,7 +8,7 @@ GAIT_KEYS = 12
 FADE_SECONDS = 0.35
 
 
-def _track(keys, values, still):
+def changes(keys, values, still):
     """The keys of one property without those that change nothing, or None when it never leaves `still`."""
     values = [tuple(round(number, 2) for number in value) for value in values]
     if all(value == still for value in values):
@@ -22,9 +22,9 @@ def _bone_tracks(build, keys):
     bones = {}
     for name, (x, y, rotation, wide, tall) in set_bones(build, build.stance).items():
         states = [frame[name] for frame in frames]
-        tracks = {"move": _track(keys, [(s[0] - x, s[1] - y) for s in states], (0, 0)),
-                  "rotate": _track(keys, [(s[2] - rotation,) for s in states], (0,)),
-                  "scale": _track(keys, [(s[3] / wide, s[4] / tall) for s in states], (1, 1))}
+        tracks = {"move": changes(keys, [(s[0] - x, s[1] - y) for s in states], (0, 0)),
+                  "rotate": changes(keys, [(s[2] - rotation,) for s in states], (0,)),
+                  "scale": changes(keys, [(s[3] / wide, s[4] / tall) for s in states], (1, 1))}
         if any(tracks.values()):
             bones[name] = {kind: track for kind, track in tracks.items() if track}
     return bones
@@ -53,7 +53,7 @@ def swung(arm, aim=0, grip=0):
     return arm[0] + aim, arm[1], arm[2] + grip
 
 
-def _step(phase, travel, planted, lift):
+def footfall(phase, travel, planted, lift):
     """A foot that moves back evenly for the share `planted` of the cycle, then swings forward."""
     if phase <= planted + 1e-6:
         return travel * (0.5 - phase / planted), 0, 0
@@ -70,7 +70,7 @@ def gait(build, pose, length, speed, planted=5 / 12, lift=15, bounce=3.5, swing=
         phase = index % GAIT_KEYS / GAIT_KEYS
         stride, beat = math.cos(2 * math.pi * phase), 4 * math.pi * phase
         keys.append((round(length * index / GAIT_KEYS, 3), pose.but(
-            near_foot=_step(phase, travel, planted, lift), far_foot=_step((phase + 0.5) % 1, travel, planted, lift),
+            near_foot=footfall(phase, travel, planted, lift), far_foot=footfall((phase + 0.5) % 1, travel, planted, lift),
             hip=(pose.hip[0], pose.hip[1] - 1 - bounce * math.sin(beat)),
             lean=pose.lean + roll * stride, nod=pose.nod + 2 * math.cos(beat),
             cape=pose.cape - 8 + 5 * math.cos(beat),
