@@ -4,13 +4,15 @@
 #include "home/tutorials/GameUITutorial.h"
 #include "home/tutorials/NewTutorialManager.h"
 #include "home/tutorials/NewTutorialRetreat.h"
+#include "home/tutorials/StoryIntro.h"
 #include "home/tutorials/TutorialGameplay.h"
 
 namespace game {
 
 void RegisterHome(Catalogue& catalogue) {
     catalogue.AddComponents<ChapterData>();
-    catalogue.AddComponents<AnimBoxTuto, GameUITutorial, NewTutorialManager, NewTutorialRetreat, TutorialGameplay>();
+    catalogue.AddComponents<AnimBoxTuto, GameUITutorial, NewTutorialManager, NewTutorialRetreat, StoryIntro,
+                            TutorialGameplay>();
 }
 
 }  // namespace game

@@ -169,6 +169,10 @@ void PlayerControl::TakeUpAdvantage() {
     Settings& settings = The<Settings>();
     if (settings.GetInt(Const::WATCH_VIDEO_CONFIRM) != 1) return;
     settings.SetInt(Const::WATCH_VIDEO_CONFIRM, 0);
+    GrantAdvantage();
+}
+
+void PlayerControl::GrantAdvantage() {
     AddGold(kAdvantageGold);
     UpdatePopulation(kAdvantageSupply);
     advantageTroopsDue_ = true;

@@ -46,6 +46,9 @@ public:
     // Sends the swordmen of an advantage that was earned before the battle, once.
     void CheckAdvantage();
 
+    // Pays the advantage's gold and supply. Its swordmen come at the next CheckAdvantage.
+    void GrantAdvantage();
+
     // Ten free swordmen come out of a new portal.
     void SendAdvantageTroops();
 

@@ -8,6 +8,7 @@
 #include "battle/statue/Goal.h"
 #include "battle_ui/hud/GameUIManager.h"
 #include "battle_ui/hud/PlayerUnitOrderBoardUI.h"
+#include "battle_ui/offers/InstantOfferRow.h"
 #include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -157,6 +158,7 @@ void ScreenMngr::OpenBattle() {
         hud.ShowLevelMessage(Localize("notice_campaign_goal"));
     } else {
         PlayerControl::Instance().CheckAdvantage();
+        InstantOfferRow::Instance().CheckPlayerMoreAdvantages();
     }
 }
 

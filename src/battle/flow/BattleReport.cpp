@@ -6,6 +6,7 @@
 #include "battle/flow/Lessons.h"
 #include "battle/levels/Level.h"
 #include "battle/stats/Character.h"
+#include "battle_ui/powerups/BoosterManager.h"
 #include "foundation/analytics/GlobalEventManager.h"
 #include "foundation/data/DataManager.h"
 #include "progression/upgrades/UnitUpgrade.h"
@@ -40,6 +41,7 @@ BattleSummary Summarize(const Level& level) {
     summary.orderDefense = player.OrderDefenseTimes;
     summary.orderAttack = player.OrderAttackTimes;
     summary.populationMax = player.MaxPopulation;
+    summary.powerupUse = BoosterManager::Instance().PowerupUse();
     return summary;
 }
 

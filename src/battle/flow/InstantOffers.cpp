@@ -4,6 +4,7 @@
 #include "battle/army/PlayerControl.h"
 #include "battle/enemy/EnemyControl.h"
 #include "battle/statue/Goal.h"
+#include "battle_ui/offers/InstantOfferRow.h"
 #include "foundation/util/FunctionCommon.h"
 
 namespace game {
@@ -29,7 +30,7 @@ constexpr std::array kAgainstHeavyArmy{Troops{UnitType::ARCHER, 6}, Troops{UnitT
 }  // namespace
 
 void GameManager::CheckInstantTime() const {
-    if (remainTime >= kTimeOfferBelowSeconds || !kind_.IsAgainstTheClock()) return;
+    if (remainTime < kTimeOfferBelowSeconds && kind_.IsAgainstTheClock()) InstantOfferRow::Instance().ShowInstantTime();
 }
 
 void GameManager::InstantTimeActive() {
@@ -47,6 +48,7 @@ void GameManager::CheckInstantTroops() {
     const Troops troops = FunctionCommon::Random(isLight ? kAgainstLightArmy : kAgainstHeavyArmy);
     instantTroopsType = troops.type;
     instantTroopsValue = troops.count;
+    InstantOfferRow::Instance().ShowInstantTroops(false, UnitType::GOAL);
 }
 
 void GameManager::InstantTroopsActive() {

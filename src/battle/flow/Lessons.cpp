@@ -4,9 +4,11 @@
 #include "battle/army/PlayerControl.h"
 #include "battle/flow/Context.h"
 #include "battle/levels/Level.h"
+#include "battle_ui/offers/InstantOfferRow.h"
 #include "foundation/player/PlayerData.h"
 #include "home/story/ChapterData.h"
 #include "home/tutorials/NewTutorialRetreat.h"
+#include "home/tutorials/StoryIntro.h"
 #include "home/tutorials/TutorialGameplay.h"
 
 namespace game::Lessons {
@@ -46,9 +48,13 @@ void After(float seconds, Action lesson) {
     });
 }
 
-void ShowBoosterLesson() {}
+void ShowBoosterLesson() {
+    StoryIntro::Instance().ShowTutorialBooster();
+}
 
-void OfferFreeTroops([[maybe_unused]] UnitType type) {}
+void OfferFreeTroops(UnitType type) {
+    InstantOfferRow::Instance().ShowInstantTroops(true, type);
+}
 
 }  // namespace
 

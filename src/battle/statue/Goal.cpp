@@ -12,6 +12,7 @@
 #include "battle/statue/StatueEffects.h"
 #include "battle_ui/hud/GameUIManager.h"
 #include "battle_ui/hud/HPPanelManager.h"
+#include "battle_ui/offers/InstantOfferRow.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/render/TextRenderer.h"
 #include "foundation/data/DataManager.h"
@@ -162,6 +163,7 @@ void Goal::Hit(float blow, UnitBase& /*source*/, bool /*knock*/, bool /*counter*
 
     if (_enemy) return;
     if (health <= kHealOfferShare * healthMax && (InStory() || InEndless())) {
+        InstantOfferRow::Instance().ShowInstantHeal();
     }
     if (InEndless()) GameUIManager::Instance().hpEndlessMode->UpdatePlayerHpScoreWhenGetHit(lost);
 }

@@ -11,6 +11,7 @@
 #include "battle_ui/hud/LevelNotice.h"
 #include "battle_ui/hud/OrderNames.h"
 #include "battle_ui/hud/TrainButton.h"
+#include "battle_ui/offers/InstantOfferRow.h"
 #include "battle_ui/pause/PopupPause.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/widgets/Button.h"
@@ -220,7 +221,7 @@ void GameUIManager::HideLevelMessage() {
     PlayerControl::Instance().CheckAdvantage();
     HideMask();
     Get<LevelMessage>("messageObj").Close();
-    if (!std::exchange(isShowInstant, true)) EvtFirstMessageClosed.Raise();
+    InstantOfferRow::Instance().CheckPlayerMoreAdvantages();
     Call(std::exchange(CallBack, {}));
 }
 

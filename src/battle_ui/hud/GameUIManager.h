@@ -25,8 +25,7 @@ public:
     HPPanelManager* hpEndlessMode = nullptr;
     std::vector<TrainButton*> trainButtons;  // MINER to GIANT
 
-    Event<> EvtFirstMessageClosed;  // once a battle
-    Action CallBack;                // runs once, when the level message next closes
+    Action CallBack;  // runs once, when the level message next closes
 
     void OnCreate() override;
     void OnStart() override;
@@ -97,7 +96,6 @@ private:
     Routine ShowingLevelMessage(std::string message, Action onShowComplete);
 
     int playingTime = 0;
-    bool isShowInstant = false;
     bool shownZoomedOut_ = false;
     Task goldPulse_;
     Task supplyPulse_;

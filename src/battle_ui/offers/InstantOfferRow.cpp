@@ -76,6 +76,7 @@ void InstantOfferRow::HoldPlayForTroops() {
     if (battle.IsOver() || !IsVisible("instantTroopsObj")) return;
     battle.SetPlaying(false);
     SetVisible("blind", true);
+    SetKey("advice", "offer_gift");
     Widget& offer = Get<Widget>("instantTroopsObj");
     offer.MoveUnder(Child("lifted"));
     SetVisible("hand", true);

@@ -8,6 +8,7 @@
 #include "foundation/player/PlayerData.h"
 #include "foundation/player/SettingData.h"
 #include "home/story/ChapterData.h"
+#include "home/tutorials/StoryIntro.h"
 #include "online/ads/AdsManager.h"
 
 namespace game {
@@ -47,8 +48,7 @@ void PopupPause::Close() {
 }
 
 void PopupPause::OnHowToPlay() {
-    GameManager::Instance().ContinueGame();
-    Hide();
+    BasePopup::Hide(Guarded(StoryIntro::Instance(), [] { StoryIntro::Instance().ShowTutorial(); }));
 }
 
 void PopupPause::RetryGame() {

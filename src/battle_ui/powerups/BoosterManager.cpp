@@ -41,7 +41,7 @@ Battlefield::Units UnitsOfType(UnitType type, bool isEnemy = false) {
 }
 
 Battlefield::Units FormationOf(bool isEnemy) {
-    return GameManager::Instance().SideOf(isEnemy).formation.unitList();
+    return GameManager::Instance().SideOf(isEnemy).formation->unitList();
 }
 
 // Those whom the sky may strike.
