@@ -10,8 +10,8 @@ namespace {
 constexpr Rect kWhole{{0, 0}, {1, 1}};
 constexpr float kLeastAlpha = 1.0f / 255;
 
-// A picture that is stretched one way is rasterised for the other, up to this much finer.
-constexpr float kMostStretchDetail = 1.4f;
+// A picture that is stretched more than this one way (a sky, a bar) has no detail that way to be rasterised for.
+constexpr float kMostEvenStretch = 1.4f;
 
 // A fill of more screen pixels than this is cheaper without a texture, even though that ends the batch.
 constexpr float kLargeFill = 200 * 200;
@@ -179,6 +179,7 @@ void Painter::DrawGlyph(const Font& font, char32_t glyph, float size, const Tran
     if (color.a < kLeastAlpha || !Sees(place, Rect::Around(pen, Vec2{3 * size}))) return;
     const Transform toScreen = view_ * place;
     const float scale = glm::length(toScreen.yAxis);
+    if (!(size * scale >= 1)) return;
     const Region& region = textures_->ForGlyph(font, glyph, size * scale, outline * scale);
     if (!region.texture) return;
 
@@ -209,8 +210,9 @@ const Region* Painter::Prepare(const Sprite& sprite, const Transform& toScreen, 
     if (color.a < kLeastAlpha || area.IsEmpty() || !clips_.back().Overlaps(toScreen.Bounds(area))) return nullptr;
     const Vec2 scale = ScaleOf(toScreen) * stretch;
     const auto [least, most] = std::minmax(scale.x, scale.y);
-    const bool isStretched = most > least * kMostStretchDetail;
-    return &textures_->ForSprite(sprite, isStretched ? least : most, restScale_);
+    if (!std::isfinite(least + most)) return nullptr;
+    const bool isStretched = most > least * kMostEvenStretch;
+    return &textures_->ForSprite(sprite, isStretched ? std::clamp(restScale_, least, most) : most, restScale_);
 }
 
 void Painter::AddBanded(const Region& region, const Transform& toScreen, const Rect& area, Color color, Blend blend) {

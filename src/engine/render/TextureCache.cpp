@@ -88,6 +88,7 @@ const Region& TextureCache::ForSprite(const Sprite& sprite, float scale, float r
     if (best != sizes.end() && best->scale <= wanted * kMostShrinking) return Use(*best);
 
     const float stepped = std::min(StepUp(wanted, restScale), largest);
+    if (const auto same = std::ranges::find(sizes, stepped, &Region::scale); same != sizes.end()) return Use(*same);
     Region made = Store(Rasterise(sprite, stepped));
     made.scale = stepped;
     return Use(*sizes.insert(best, std::move(made)));
