@@ -111,8 +111,9 @@ void ScreenMngr::HandleTap(Vec2 pixel) {
 
     const Collider* hit = ColliderAt(mainCamera->ScreenToWorld(pixel));
     if (!hit) return PlayerUnitOrderBoardUI::Instance().Hide();
-    if (hit->GetNode().tag != "Unit") return;
-    followObj = hit->GetNode().FindAbove<UnitBase>();
+    UnitBase* unit = hit->GetNode().FindAbove<UnitBase>();  // a unit's hit box counts as the unit
+    if (!unit || unit->GetNode().tag != "Unit") return;
+    followObj = unit;
     if (!IsLivePlayerUnit(followObj.Get())) return;
     PlayerUnitOrderBoardUI::Instance().Show(*followObj);
     followObj->state = UnitState::NONE;
