@@ -42,7 +42,7 @@ TEST_F(InstantOffers, AHurtStatueIsOfferedAHealWithFiveSwordmenOnce) {
 
 TEST_F(InstantOffers, AShortClockIsOfferedAMinuteAgainAndAgain) {
     level.levelType = LevelType::kRushHour;
-    level.timeLimit = 50;
+    level.time = 50;
     Fight();
     Play("until widget instantTimeObj");
     const int before = Game().remainTime;
