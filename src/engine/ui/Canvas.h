@@ -17,6 +17,7 @@ public:
 // The reference area always fits on the screen; the canvas grows beyond it on one axis.
 constexpr Vec2 kReferenceSize{1920, 1080};
 Vec2 CanvasSize();
+Transform CanvasView();  // from the canvas to the screen
 
 // Screen points are the window's pixels, from its top left corner; world points are the camera's.
 Vec2 ScreenToCanvas(Vec2 screenPoint);

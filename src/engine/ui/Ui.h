@@ -37,10 +37,13 @@ public:
 
     // For the toolkit.
     Handle<TextField> focus;
-    void Add(Canvas& canvas) { canvases_.emplace_back(canvas); }
+    void Add(Canvas& canvas);
     std::vector<Canvas*> ShownCanvases();  // lowest first, laid out
+    void Click(const std::string& sound) const;
 
 private:
+    void HandleInput();
+
     std::vector<Handle<Canvas>> canvases_;
     std::unique_ptr<PointerRouter> router_;
 };

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Attributes;
-class Brush;
+struct Brush;
 
 // How wide or how high a widget is.
 struct Length {
@@ -63,7 +63,7 @@ public:
     Edges padding;
     Vec2 gap{0};
     Vec2 align{0.5f};  // where the flowing children gather
-    int columns = 1;
+    int columns = 0;   // of a grid; 0 for as many as there is room for
 
     bool clips = false;      // children are cut off at its edges
     bool blocks = false;     // taps stop here, however transparent it is
@@ -90,7 +90,10 @@ public:
 
     // Its rectangle around its node, as last laid out.
     const Rect& Box() const { return box_; }
-    virtual void SetBox(const Rect& box) { box_ = box; }
+    void SetBox(const Rect& box) { box_ = box; }
+
+    // What its children are cut off to, when it clips: the box less the rim of its background.
+    Rect ClipArea() const;
 
     // Takes its settings from a layout's element, whose children already exist.
     virtual void Read(Attributes& attributes);

@@ -41,7 +41,9 @@ struct TextLayout {
     // Breaks at blanks where a line would be longer than `width`, with every size multiplied by `scale`.
     static TextLayout Of(const std::vector<TextSpan>& spans, const std::string& font, float scale, float width);
 
-    static constexpr float kLineHeight = 1.2f;  // in font sizes
+    // In font sizes.
+    static constexpr float kLineHeight = 1.2f;
+    static constexpr float kSpriteSize = 1.15f;
 
     std::vector<Line> lines;
     Vec2 size{0};

@@ -51,6 +51,7 @@ private:
     std::string onSprite_;
     std::string offSprite_;
     bool on_ = false;
+    bool radio_ = false;  // a tap turns it on and its siblings off
 };
 
 }  // namespace engine

@@ -9,6 +9,9 @@ class Control : public Image {
 public:
     Control() { blocks = true; }
 
+    // The control that a tap on `hit` is meant for: itself or the one that it is part of.
+    static Control* Behind(const Widget* hit);
+
     // A disabled control is greyed and still stops taps.
     void SetEnabled(bool enabled) { enabled_ = enabled; }
     bool IsEnabled() const { return enabled_; }

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+struct Sprite;
+
 // A picture, or a plain colour when it has been given a colour and no sprite.
 class Image : public Widget {
 public:
@@ -29,6 +31,8 @@ public:
     void Draw(Brush& brush) override;
 
 private:
+    void DrawShare(Brush& brush, const Sprite& sprite, const Rect& area) const;
+
     std::string sprite_;
     bool solid_ = false;
 };

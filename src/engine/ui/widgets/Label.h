@@ -16,7 +16,8 @@ public:
 
     Color color;
     Color outlineColor{0, 0, 0, 1};
-    float outline = 0;  // as a share of the font size
+    float outline = 0;  // as a share of the font size, like
+    float shadow = 0;   // how far the outline reaches further down
 
     void SetText(std::string text);
 
@@ -34,6 +35,7 @@ public:
     // Whether the text overflows even at its smallest size, as last laid out.
     bool IsClipped() const;
 
+    void OnCreate() override;
     void Read(Attributes& attributes) override;
     Vec2 ContentSize(std::optional<float> atWidth) const override;
     void Draw(Brush& brush) override;
@@ -46,9 +48,9 @@ private:
     };
 
     void Show(std::string text, bool plain);
-    void ForgetLayouts();
     std::vector<TextSpan> Spans() const;
     const Fitted& FitInto(Vec2 room) const;
+    void DrawLines(Brush& brush, const TextLayout& layout, bool outlines, float drop) const;
 
     std::string text_;
     std::string key_;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/ui/Widget.h"
+#include "engine/ui/widgets/Image.h"
 
 namespace engine {
 
 // A window on children that need more room than it has. It follows drags and the wheel and glides on when let go, in
 // real time. Its children flow like those of any widget, so it is its own list.
-class ScrollView : public Widget {
+class ScrollView : public Image {
 public:
     ScrollView() { blocks = clips = true; }
 
@@ -21,6 +21,7 @@ public:
     void Centre(const Widget& widget);
 
     // For the toolkit.
+    static std::vector<ScrollView*> Around(const Node& node);  // its own and its ancestors', innermost first
     int Axis() const { return axis_; }
     bool CanMove() const { return scrolls && range_ > 0; }
     void Grab();
@@ -44,7 +45,7 @@ private:
     float speed_ = 0;
     float dragged_ = 0;  // in this frame
     bool held_ = false;
-    Color thumbColor_{0, 0, 0, 0};
+    Color thumbColor_;
     std::string thumb_;
 };
 

@@ -1,0 +1,67 @@
+#include "engine/ui/PointerRouter.h"
+
+#include "engine/scene/World.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/widgets/Control.h"
+#include "engine/ui/widgets/ScrollView.h"
+
+namespace engine {
+namespace {
+
+// How far a finger may wander, in canvas pixels, before it means to scroll.
+constexpr float kDragThreshold = 16;
+
+}  // namespace
+
+void PointerRouter::Route(const Pointer& pointer) {
+    if (pointer.began) gestures_[pointer.id] = Begin(pointer);
+    const auto gesture = gestures_.find(pointer.id);
+    if (gesture == gestures_.end()) return;
+    Move(gesture->second, pointer);
+    if (pointer.ended) End(gestures_.extract(gesture).mapped(), pointer);
+}
+
+PointerRouter::Gesture PointerRouter::Begin(const Pointer& pointer) {
+    Gesture gesture{.lastPoint = ScreenToCanvas(pointer.pressPosition)};
+    const Widget* hit = The<Ui>().WidgetAt(pointer.pressPosition);
+    if (!hit) return gesture;
+
+    for (ScrollView* view : ScrollView::Around(hit->GetNode())) {
+        view->Grab();
+        gesture.around.emplace_back(view);
+    }
+    if (Control* control = Control::Behind(hit); control && control->Responds()) {
+        gesture.control = control;
+        control->OnPress(gesture.lastPoint);
+    }
+    return gesture;
+}
+
+void PointerRouter::Move(Gesture& gesture, const Pointer& pointer) {
+    const Vec2 point = ScreenToCanvas(pointer.position);
+    const Vec2 step = point - std::exchange(gesture.lastPoint, point);
+    if (step == Vec2{0}) return;
+    if (gesture.dragged) return gesture.dragged->DragBy(step);
+    if (gesture.control && gesture.control->KeepsDrags()) return gesture.control->OnDrag(point);
+
+    const Vec2 travelled = point - ScreenToCanvas(pointer.pressPosition);
+    for (const Handle<ScrollView>& view : gesture.around) {
+        if (!view || !view->CanMove() || std::abs(travelled[view->Axis()]) < kDragThreshold) continue;
+        gesture.dragged = view;
+        view->DragBy(step);
+        if (const Handle<Control> control = std::exchange(gesture.control, {})) control->OnRelease(false);
+        return;
+    }
+}
+
+void PointerRouter::End(const Gesture& gesture, const Pointer& pointer) {
+    for (const Handle<ScrollView>& view : gesture.around) {
+        if (view) view->LetGo();
+    }
+    // Something may have opened over the control while it was held.
+    if (Control* control = gesture.control.Get()) {
+        control->OnRelease(control->Responds() && Control::Behind(The<Ui>().WidgetAt(pointer.position)) == control);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+class Control;
+class ScrollView;
+
+// Follows each finger from its press to its release, on behalf of the control or the scroll view that it began on.
+class PointerRouter {
+public:
+    void Route(const Pointer& pointer);
+
+private:
+    struct Gesture {
+        Handle<Control> control;
+        std::vector<Handle<ScrollView>> around;  // innermost first
+        Handle<ScrollView> dragged;
+        Vec2 lastPoint{0};
+    };
+
+    static Gesture Begin(const Pointer& pointer);
+    static void Move(Gesture& gesture, const Pointer& pointer);
+    static void End(const Gesture& gesture, const Pointer& pointer);
+
+    std::map<int, Gesture> gestures_;
+};
+
+}  // namespace engine
