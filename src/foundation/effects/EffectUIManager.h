@@ -43,6 +43,7 @@ public:
     void DisplayPopupRemoveAds(bool isShowing);
 
     void OnShopClick(float scrollValue);
+    void OpenShop(float scrollValue);  // unless it is open already
     void ShowCoinInfomation();
     void ShowGemInfomation();
     void ShowShardInfomation();
@@ -60,6 +61,7 @@ private:
     CollectReward* collectReward = nullptr;
     Action cancelCallback;
     Task fade_;
+    Task shardCount_;
 };
 
 }  // namespace game

@@ -7,6 +7,17 @@
 
 namespace game {
 
+// What a popup's layout says about it: <Window overlayCloses="true" animation="Fade">.
+class PopupSetup : public Component {
+public:
+    enum class Animation { Pop, Fade, None };
+
+    void Configure(const Config& fields) override;
+
+    Animation animation = Animation::Pop;
+    bool canCloseWithOverlay = false;
+};
+
 // Base of every popup. It is unseen until it is shown and is destroyed once it has hidden; it animates and takes taps
 // on real time. A button named "btnClose" calls Hide() unless it is bound to something else.
 class BasePopup : public View {
@@ -44,24 +55,15 @@ private:
     void Appear();
     void AnimateIn();
     void Vanish();
+    float HideSeconds() const;
 
     bool isShowed = false;
     bool hiding_ = false;
+    PopupSetup::Animation style_ = PopupSetup::Animation::None;
     Action showCompletedCallback_;
     Action hideCompletedCallback_;
     Action InitAction;
     Task animation_;
-};
-
-// What a popup's layout says about it: <Window overlayCloses="true" animation="Fade">.
-class PopupSetup : public Component {
-public:
-    enum class Animation { Pop, Fade, None };
-
-    void Configure(const Config& fields) override;
-
-    Animation animation = Animation::Pop;
-    bool canCloseWithOverlay = false;
 };
 
 }  // namespace game

@@ -45,14 +45,15 @@ public:
     void OderPopup(BasePopup& popup);
     void OnClickOverlay();
 
-    void ShowFade() { SetVisible("transparent", true); }
-    void HideFade() { SetVisible("transparent", false); }
+    void ShowFade() { transparent->SetActive(true); }
+    void HideFade() { transparent->SetActive(false); }
     void EnableFadeBackground() { ShowFade(); }
     void DisableFadeBackground() { HideFade(); }
     void SetSortingOrder(int order);
     void ResetOrder() { SetSortingOrder(defaultSortingOrder); }
 
     void OnCreate() override;
+    void OnLateUpdate() override;
 
 private:
     friend class BasePopup;
@@ -60,12 +61,14 @@ private:
     BasePopup& Build(std::string_view name, BasePopup& (*attach)(Node&));
     void Push(BasePopup& popup);
     void ChangeTransparentOrder();
+    void FadeOverlay();
     void HandlePopupClose();
 
     Node* transparent = nullptr;
     std::vector<Handle<BasePopup>> popupStacks;
     std::deque<Handle<BasePopup>> popupQueue;
     int defaultSortingOrder = 0;
+    Task overlayFade_;
 };
 
 }  // namespace game

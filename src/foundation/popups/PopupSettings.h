@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "foundation/popups/SingletonPopup.h"
 
 namespace game {
@@ -14,7 +11,6 @@ public:
     void Init();
     void Close() { Hide(); }
 
-    void Configure(const Config& fields) override;
     void OnCreate() override;
 
 private:
@@ -22,9 +18,6 @@ private:
     void OnChangeMusic();
     void OnClickVibrate();
     void OnLanguageClick();
-
-    std::vector<std::string> lstIDLang;
-    std::vector<std::string> languageList;
 };
 
 }  // namespace game

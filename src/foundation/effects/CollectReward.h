@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "battle_ui/rewards/GameReward.h"
+#include "engine/ui/View.h"
+
+namespace game {
+
+// The reward overlay: the one place where rewards become the player's. A list is credited part of the way through its
+// show, or at once when the show is cut short by another list, by the end of the scene or by the end of the app.
+class CollectReward : public View {
+public:
+    // `onComplete` runs when the overlay has closed.
+    void ShowCollect(RewardList lst, Action onComplete = {});
+
+    // Credits a list without random entries and sends the new totals to the backend.
+    static void Claim(const RewardList& lst);
+
+    void OnDisable() override { Settle(); }
+
+private:
+    Routine ShowingConfirmRewards();
+    Routine DoAnimScaleOut(Node* tile, bool collectStar);
+    Routine FlyStar();
+    void DoAnimScaleIn(Node& tile) const;
+    void Reveal();
+    void ResetStat();
+    void Settle();
+
+    std::optional<RewardList> owed_;
+    std::vector<Action> onComplete_;
+    std::vector<Task> motions_;
+};
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "foundation/SingletonView.h"
+
+namespace game {
+
+// The first scene. It fills a bar for a fixed time, and then sends a player who knows the game home and a new one
+// into the first battle that is still to be won.
+class LoadingScreen : public SingletonView<LoadingScreen> {
+public:
+    void ShowVersion() const;
+    void LoadToGameScene() const;
+
+    void Configure(const Config& fields) override;
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    void ShowProgress(float share) const;
+    Routine Route();
+
+    std::vector<std::string> backgrounds;
+    float timeLoad = 0;
+    std::string buildNumber;
+    double startTime = 0;
+    bool activeLoadScene = false;
+};
+
+}  // namespace game

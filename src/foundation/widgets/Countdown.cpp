@@ -1,0 +1,28 @@
+#include "foundation/widgets/Countdown.h"
+
+#include "engine/ui/widgets/Label.h"
+#include "foundation/GlobalSetting.h"
+
+namespace game {
+
+void Countdown::Run(Node& label, Clock secondsLeft, Wording wording, Action onEnd) {
+    Countdown* countdown = label.Find<Countdown>();
+    if (!countdown) countdown = &label.Add<Countdown>();
+    label.Get<Label>().SetText(wording(std::max(secondsLeft(), std::chrono::seconds(0))));
+    countdown->secondsLeft_ = std::move(secondsLeft);
+    countdown->wording_ = std::move(wording);
+    countdown->onEnd_ = std::move(onEnd);
+    GlobalSetting::Instance().EvtCounttime.Subscribe(*countdown, [countdown] { countdown->Tick(); });
+}
+
+void Countdown::Stop(Node& label) {
+    if (const auto* countdown = label.Find<Countdown>()) GlobalSetting::Instance().EvtCounttime.Unsubscribe(*countdown);
+}
+
+void Countdown::Tick() {
+    const std::chrono::seconds left = std::max(secondsLeft_(), std::chrono::seconds(0));
+    GetNode().Get<Label>().SetText(wording_(left));
+    if (left.count() == 0) Call(std::exchange(onEnd_, {}));
+}
+
+}  // namespace game
