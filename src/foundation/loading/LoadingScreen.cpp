@@ -8,7 +8,6 @@
 #include "foundation/language/GameLanguage.h"
 #include "foundation/player/PlayerData.h"
 #include "home/story/ChapterData.h"
-#include "online/Online.h"
 #include "online/account/FacebookLoginManager.h"
 #include "services/Device.h"
 
@@ -53,7 +52,6 @@ void LoadingScreen::OnCreate() {
 }
 
 void LoadingScreen::OnStart() {
-    StartOnlineServices();
     GlobalSetting::Instance().SetSCREEN(GAMESCREEN::LOADING);
     ShowProgress(0);
     startTime = World::Current().time.real;
