@@ -42,6 +42,7 @@ private:
 
 // Each area of the game enters its own classes and screens, in its Register.cpp.
 void RegisterFoundation(Catalogue& catalogue);
+void RegisterInterface(Catalogue& catalogue);  // the foundation's screens and shared widgets
 void RegisterBattle(Catalogue& catalogue);
 void RegisterUnits(Catalogue& catalogue);
 void RegisterBattleUi(Catalogue& catalogue);

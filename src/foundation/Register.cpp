@@ -12,6 +12,7 @@ namespace game {
 
 void RegisterFoundation(Catalogue& catalogue) {
     RegisterAddons(catalogue);
+    RegisterInterface(catalogue);
     catalogue.AddComponents<AppConfig, DayCheck, GameConfig, GameLanguage, GlobalSetting, SoundManager>();
 }
 
