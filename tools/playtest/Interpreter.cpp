@@ -6,6 +6,7 @@ Interpreter::Interpreter(Playthrough& play) : play_(play) {
     AddProfileCommands(*this);
     AddScreenCommands(*this);
     AddBattleCommands(*this);
+    AddBotCommands(*this);
     AddExpectations(*this);
 }
 

@@ -43,6 +43,7 @@ private:
 void AddProfileCommands(Interpreter& interpreter);
 void AddScreenCommands(Interpreter& interpreter);
 void AddBattleCommands(Interpreter& interpreter);
+void AddBotCommands(Interpreter& interpreter);
 void AddExpectations(Interpreter& interpreter);
 
 }  // namespace game
