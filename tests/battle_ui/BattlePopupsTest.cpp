@@ -1,0 +1,189 @@
+#include "battle/stats/CharacterData.h"
+#include "foundation/Const.h"
+#include "foundation/player/PlayerData.h"
+#include "foundation/player/SettingData.h"
+#include "home/story/ChapterData.h"
+#include "online/pvp/PvpLevelData.h"
+#include "shop/tasks/AchievementManager.h"
+#include "support/BattleTest.h"
+
+namespace game {
+namespace {
+
+using enum PLAYER_STATUS;
+using enum GameResult;
+
+// The menus are stood in for by empty scenes, and the wallet starts empty.
+class BattlePopupsTest : public BattleTest {
+protected:
+    BattlePopupsTest() {
+        for (const char* scene : {Const::SCENE_HOME, Const::SCENE_SELECT_CHAPTER}) {
+            files.Write(fmt::format("Templates/scenes/{}.json", scene), R"({"extends": "scenes/Common"})");
+        }
+        level.winRewards = {GameReward::Gold(301), GameReward::Gem(3)};
+        level.loseRewards = {GameReward::Gold(100)};
+    }
+
+    static PlayerData& Player() { return PlayerData::Instance(); }
+
+    void Finish(PLAYER_STATUS status, GameResult result) {
+        Fight(status);
+        Player().SetGold(0);
+        Player().SetGem(0);
+        result == WIN ? Game().Win() : result == LOSE ? Game().Lose() : Game().Tie();
+        Play("until popup PopupEndgameLandscape \n wait 0.5");
+    }
+
+    // Taps each button in turn, sitting through a video where one is named, and gives the scene that follows.
+    std::string Leave(const std::string& taps) {
+        for (const std::string& tap : Split(taps, ' '))
+            Play(tap == "video" ? "press AdCard/btnContinue" : "press " + tap);
+        play.Until([&] { return play.Scene() != Const::SCENE_GAME; }, "the next scene");
+        return play.Scene();
+    }
+};
+
+TEST_F(BattlePopupsTest, EveryWayOutPaysItsDueAndLeadsOn) {
+    const char* home = Const::SCENE_HOME;
+    const char* map = Const::SCENE_SELECT_CHAPTER;
+    const struct {
+        PLAYER_STATUS status;
+        GameResult result;
+        const char* taps;
+        int gold, gems;
+        const char* scene;
+    } cases[]{
+        {PLAYING_STORY, WIN, "btnJUSTCLAIM buttonNoThanks", 301, 3, map},
+        {PLAYING_STORY, WIN, "btnJUSTCLAIM btnBonusAds video", 903, 13, map},
+        {PLAYING_STORY, WIN, "btnX2 video", 602, 6, map},
+        {PLAYING_STORY, WIN, "btnX2 btnCloseAd buttonComfirm btnJUSTCLAIM buttonNoThanks", 301, 3, map},
+        {PLAYING_STORY, LOSE, "btnContinue", 100, 0, map},
+        {PLAYING_STORY, LOSE, "btnX2 video", 500, 0, map},
+        {PLAYING_ENDLESS, WIN, "btnJUSTCLAIM buttonNoThanks", 150, 1, home},
+        {PLAYING_ENDLESS, LOSE, "btnContinue", 100, 0, home},
+        {PLAYING_PVP, WIN, "btnX2 video", 602, 6, home},
+        {PLAYING_PVP, LOSE, "btnBackToPvP", 100, 0, home},
+        {PLAYING_PVP, TIE, "btnBackToPvP", 0, 0, home},
+        {PLAYING_TOURNAMENT, WIN, "btnBackToTournament", 301, 3, home},
+        {PLAYING_DAILY_COMBAT, WIN, "btnClaimRewardChallenge", 1500, 0, home},
+        {PLAYING_DAILY_SURVIVAL, LOSE, "btnBackToDailyChallenge", 0, 0, home},
+    };
+    for (const auto& [status, result, taps, gold, gems, scene] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}: {}", EnumName(status), EnumName(result), taps));
+        Finish(status, result);
+        EXPECT_EQ(Leave(taps), scene);
+        EXPECT_EQ(Player().Gold(), gold);
+        EXPECT_EQ(Player().Gem(), gems);
+        EXPECT_THAT(play.Popups(), testing::IsEmpty());
+    }
+    EXPECT_EQ(Player().HighestEndlessLevel(), 1);
+}
+
+TEST_F(BattlePopupsTest, AClaimLeavesNothingToTapNotEvenWhatALateTimerShows) {
+    Finish(PLAYING_STORY, WIN);
+    Play("tap btnJUSTCLAIM \n press btnBonusAds \n press AdCard/btnContinue \n wait 0.1");
+    while (play.Scene() == Const::SCENE_GAME) {
+        for (const WidgetReport& widget : InspectWidgets()) {
+            ASSERT_FALSE(widget.tapPoint && widget.path.find("PopupEndgame") != std::string::npos) << widget.path;
+        }
+        play.Wait(0.2);
+    }
+    EXPECT_EQ(Player().Gold(), 903);
+}
+
+TEST_F(BattlePopupsTest, TheVideoDoublesAllButPowerUpsAndIsReportedOnce) {
+    level.winRewards = {GameReward::Gold(300), *GameReward::Parse("booster_3_2")};
+    Finish(PLAYING_STORY, WIN);
+    Play("journal");
+    Leave("btnX2 video");
+    Play(R"(journal
+            expect entries has {"name": "currency_earn", "data": {"amount": 600}}
+            expect entries has {"name": "resource_earn", "data": {"amount": 2}}
+            expect key REWARD_VIDEO_COUNT == 1)");
+}
+
+TEST_F(BattlePopupsTest, GoldIsRaisedByTheTechnologyAndThenByTheEarnRate) {
+    Saved().SetInt(Const::GOLD_EARN_RATE, 2);
+    Fight();
+    CharacterData::Instance().DataTechnology(TechnologyType::PlayingGoldTech)->level = 3;
+    const int researched = TruncateToInt(CharacterData::Instance().PLayingGold(301));
+    ASSERT_GT(researched, 0);
+    Player().SetGold(0);
+    Game().Win();
+    Leave("btnJUSTCLAIM buttonNoThanks");
+    EXPECT_EQ(Player().Gold(), 2 * (301 + researched));
+}
+
+TEST_F(BattlePopupsTest, OnlyTheFirstClearOfALevelIsProgress) {
+    level.id = 10;
+    for (const STORYMODE mode : {STORYMODE::NORMAL, STORYMODE::HARD}) {
+        level.mode = mode;
+        Finish(PLAYING_STORY, WIN);
+        Leave("btnJUSTCLAIM buttonNoThanks");
+        EXPECT_EQ(Player().HighestLevel(), 10);
+        EXPECT_TRUE(ChapterData::Instance().IsLevelUnlockedIn(1, 10, mode));
+    }
+    EXPECT_EQ(
+        AchievementManager::Instance().GetAchievementData(ACHIEVEMENTTYPE::ACHIEVEMENT_complete_chapter_1).progress, 1);
+}
+
+TEST_F(BattlePopupsTest, ATournamentIsWonInItsFinalAndLostByATie) {
+    for (const GameResult result : {TIE, WIN}) {
+        Fight(PLAYING_TOURNAMENT);
+        PvpLevelData& pvp = PvpLevelData::Instance();
+        pvp.ClearTournamentTracking();
+        pvp.CreateTournamentPlayer();
+        pvp.currentRound = 3;
+        result == WIN ? Game().Win() : Game().Tie();
+        Play(result == WIN ? "until widget btnClaimRewardTournament" : "until widget tiedObj");
+        EXPECT_EQ(pvp.isWinning, result == WIN);
+        EXPECT_EQ(pvp.isLosing, result == TIE);
+        EXPECT_EQ(pvp.tournamentOpponentList.empty(), result == TIE);
+        Leave(result == WIN ? "btnClaimRewardTournament" : "btnBackToPvP");
+    }
+}
+
+TEST_F(BattlePopupsTest, ThePauseHoldsUntilItIsAnsweredAndKeepsTheSpeedAndTheSwitches) {
+    Fight();
+    Play(R"(tap btnSuport
+            tap buttonPause
+            wait 1
+            tap 5 5
+            wait 1
+            state
+            expect timeScale == 0
+            tap btnMusic
+            tap btnVibrate
+            tap btnResume
+            wait 1
+            state
+            expect timeScale == 2)");
+    EXPECT_FALSE(SettingData::Instance().MUSIC());
+    EXPECT_EQ(Player().LockVibrate(), 1);
+}
+
+TEST_F(BattlePopupsTest, LeavingThePauseWhileItOpensDoesNotFreezeTime) {
+    level.mode = STORYMODE::HARD;
+    const std::pair<const char*, const char*> ways[]{
+        {"btnResume", Const::SCENE_GAME}, {"btnRetry", Const::SCENE_GAME}, {"btnQuit", Const::SCENE_SELECT_CHAPTER}};
+    for (const auto& [button, scene] : ways) {
+        SCOPED_TRACE(button);
+        Fight();
+        Play(fmt::format("tap buttonPause \n tap {} \n wait 2", button));
+        EXPECT_EQ(TimeScale(), 1);
+        EXPECT_EQ(play.Scene(), scene);
+        EXPECT_TRUE(!GameManager::Existing() || Game().level->mode == STORYMODE::HARD);
+    }
+}
+
+TEST_F(BattlePopupsTest, AnAbandonedBattleStandsStillBehindTheAd) {
+    Fight(PLAYING_ENDLESS);
+    Play("tap btnSuport \n wait 120 \n tap buttonPause \n wait 1 \n tap btnQuit");
+    EXPECT_FALSE(Game().isPlaying());
+    EXPECT_FALSE(Player().x2Speed);
+    EXPECT_EQ(Leave("video"), Const::SCENE_HOME);
+    EXPECT_EQ(TimeScale(), 1);
+}
+
+}  // namespace
+}  // namespace game
