@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 using enum PLAYER_STATUS;
-using enum GameResult;
+using GameResult::WIN, GameResult::LOSE, GameResult::TIE;
 
 // The menus are stood in for by empty scenes, and the wallet starts empty.
 class BattlePopupsTest : public BattleTest {
@@ -105,7 +105,7 @@ TEST_F(BattlePopupsTest, TheVideoDoublesAllButPowerUpsAndIsReportedOnce) {
 TEST_F(BattlePopupsTest, GoldIsRaisedByTheTechnologyAndThenByTheEarnRate) {
     Saved().SetInt(Const::GOLD_EARN_RATE, 2);
     Fight();
-    CharacterData::Instance().DataTechnology(TechnologyType::PlayingGoldTech)->level = 3;
+    CharacterData::Instance().DataTechnology(TechnologyType::PlayingGoldTech)->amount = 6;
     const int researched = TruncateToInt(CharacterData::Instance().PLayingGold(301));
     ASSERT_GT(researched, 0);
     Player().SetGold(0);

@@ -1,6 +1,7 @@
 #include "battle_ui/hud/GameUIManager.h"
 #include "battle_ui/hud/LevelNotice.h"
 #include "battle_ui/hud/PlayerUnitOrderBoardUI.h"
+#include "foundation/GlobalSetting.h"
 #include "foundation/analytics/GlobalEventManager.h"
 #include "foundation/player/PlayerData.h"
 #include "home/tutorials/GameUITutorial.h"
