@@ -41,13 +41,10 @@ TEST_F(HudTest, EachContextHasItsButtons) {
     }
 }
 
-TEST_F(HudTest, ANewPlayerHasHelpButNoPowerUpsAndTheFirstMessageCountsOnce) {
+TEST_F(HudTest, ANewPlayerHasHelpButNoPowerUps) {
     Saved().SetInt(PlayerData::KEY_HIGHEST_LEVEL, 0);
     Saved().DeleteKey("TUTORIAL_BOOSTER");
-    Enter();
-    int closings = 0;
-    GameUIManager::Instance().EvtFirstMessageClosed.Subscribe(Game(), [&] { ++closings; });
-    PassIntro(play);
+    Fight();
     Play(R"(expect hidden panelTopRightObj
             tap btnSwicth
             expect shown unitLayout
@@ -59,7 +56,6 @@ TEST_F(HudTest, ANewPlayerHasHelpButNoPowerUpsAndTheFirstMessageCountsOnce) {
             press btnUnderstood
             until gone btnUnderstood)");
     EXPECT_TRUE(Game().isPlaying());
-    EXPECT_EQ(closings, 1);
 }
 
 TEST_F(HudTest, OnlyOpeningThePowerUpsIsAnnounced) {

@@ -47,7 +47,7 @@ void NewTutorialManager::AskForOrder(GlobalOrder order) {
 }
 
 void NewTutorialManager::UpdateTutorialBoardMessageContent(std::string content) const {
-    SetText("tutorialBoardMessageContent", std::move(content));
+    SetText("tutorialBoardMessage", std::move(content));
 }
 
 void NewTutorialManager::ShowTutorialBoardMessage(std::string content) {
