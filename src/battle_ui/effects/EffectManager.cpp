@@ -157,7 +157,6 @@ void EffectManager::SpawnCoinUseInGame(float x, float y, int value) {
         Node& node = InstantiateLayout(item, &canvas);
         node.Get<Widget>().SetCanvasPosition(start);
         auto& coin = node.Get<Item>();
-        coin.firstPoint = node;
         coin.flag = iconGold;
         coin.type = Item::TypeItem::CoinInGametoTrainUnit;
         coin.duration = kSecondsPerCoin * static_cast<float>(i);
