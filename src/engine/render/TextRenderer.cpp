@@ -6,7 +6,7 @@ namespace engine {
 
 void TextRenderer::Configure(const Config& fields) {
     Renderer::Configure(fields);
-    style_.font = &Font::Named(fields.Get<std::string>("font"));
+    style_.font = &Font::Named(fields.Get<std::string>("font", "LeagueSpartan-Bold"));
     fields.ReadOptional("text", text);
     fields.ReadOptional("size", style_.size);
     fields.ReadOptional("outline", style_.outline);
