@@ -184,10 +184,12 @@ TEST_F(EffectsTest, OnlyAFinalBossHasAMapOfItsOwnAndEveryMapIsComplete) {
 TEST_F(EffectsTest, FarLayersKeepUpWithTheCameraAndBirdsDoNotPileUp) {
     level.mapId = 0;
     Fight();
+    const float start = ScreenMngr::Instance().CameraX();
     ScreenMngr::Instance().MoveToAPoint(6);
     play.Wait(60);
     const Node& map = Background::Instance().GetNode();
-    EXPECT_NEAR(map.Child("far").position.x, 0.75f * 6, 0.01f);
+    ASSERT_NE(ScreenMngr::Instance().CameraX(), start);
+    EXPECT_NEAR(map.Child("far").position.x, 0.75f * ScreenMngr::Instance().CameraX(), 0.01f);
     EXPECT_EQ(map.Child("ground").position.x, 0);
     EXPECT_THAT(World::Current().Scene().FindAll<Bird>().size(), testing::AllOf(testing::Gt(3U), testing::Lt(18U)));
 }
