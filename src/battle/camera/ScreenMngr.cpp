@@ -50,6 +50,7 @@ bool IsLivePlayerUnit(const UnitBase* unit) {
 
 void ScreenMngr::OnCreate() {
     mainCamera = &GetNode().Child<Camera>("Camera");
+    _oldCameraX = CameraX();
     CalculateScreenScale();
 }
 
