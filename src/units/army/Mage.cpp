@@ -70,7 +70,7 @@ void Mage::LaunchMissile() {
 }
 
 void Mage::SummonMinion() {
-    // The power-up's minions come free of supply.
+    // The power-up's minions leave the army's count as it is.
     if (changeNumOfMinionPerCast.IsRunning()) OwnArmy().UpdateUnitNumber(UnitType::MINION, -1);
 
     const float offset = SPAWN_DISTANCE * Forward();
