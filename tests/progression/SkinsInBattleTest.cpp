@@ -159,9 +159,10 @@ protected:
             sides[isEnemy].bag = dynamic_cast<Miner&>(Place(MINER, isEnemy, 0)).maxGold;
             WipeOut(isEnemy);
         }
-        play.Wait(5.5);
-        for (const bool isEnemy : {kPlayer, kEnemy})
-            sides[isEnemy].income = Army::Of(isEnemy).gold - sides[isEnemy].startGold;
+        PassIntro(play);
+        for (const bool isEnemy : {kPlayer, kEnemy}) sides[isEnemy].income = -Army::Of(isEnemy).gold;
+        play.Wait(5);
+        for (const bool isEnemy : {kPlayer, kEnemy}) sides[isEnemy].income += Army::Of(isEnemy).gold;
         return sides;
     }
 

@@ -141,6 +141,7 @@ TEST_F(Units, HealsStopAtFullHealthAndMoveTheBar) {
 }
 
 TEST_F(Units, TheEndlessPanelLosesTheHealthThatWasReallyLost) {
+    level.enemyStartUnits = {{.type = SPEAR, .amount = 1}};
     Fight(PLAYER_STATUS::PLAYING_ENDLESS);
     play.Wait(3);
     const auto shown = [&] {
