@@ -130,7 +130,7 @@ void FacebookLoginManager::CheckForConflict(const UserData& cloud) {
 
 Routine FacebookLoginManager::ShowConflict(UserData cloud) {
     // The answer may come before the app has settled on whether it opens on a menu or on a battle.
-    co_await Until([] { return GlobalSetting::Instance().SCREEN() != GAMESCREEN::LOADING; });
+    co_await Until([] { return World::Current().Scene().name != Const::SCENE_LOADING; });
     co_await NextFrame();
     if (IsCloudCopyProtected() && GlobalSetting::Instance().CheckStatus(PLAYER_STATUS::NONE)) {
         PopupFacebookProfile::Instance().ShowWarningPopup(cloud);
