@@ -70,7 +70,12 @@ TEST_F(AccountTest, ProgressTravelsToASecondDevice) {
     Start();
     Login().SaveProgress("TUTORIAL_RETREAT");
     Login().SaveTimeProcess("key_time_spin");
-    RECORDS
+    ChapterData::Instance().Set(2, STORYMODE::HARD);
+    ChapterData::Instance().Save(true);
+    AchievementManager::Instance().UpdateAchivement(ACHIEVEMENTTYPE::ACHIEVEMENT_watch_video, true);
+    TalentUnlock::Instance().UnlockTalent(UnitType::SWORD, 1);
+    SkinData::Instance().Unlock(UnitType::SWORD, UnitSkin::BRONZE, true);
+    SkinData::Instance().Save();
     Settings::Values expected = progress;
     for (const char* key : {"CHAPTER_DATA", "ACHIEVEMENT_DATA", "TALENT_UNLOCK", "SKIN_UNIT_JSON"}) {
         expected[key] = Saved().All().at(key);

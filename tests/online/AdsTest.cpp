@@ -94,7 +94,7 @@ TEST_F(AdsTest, AVideoPaysOnlyWhenWatchedToTheEndAndPutsOffTheNextInterstitial) 
     Play("tap btnContinue\nwait 1\nexpect key REWARD_VIDEO_COUNT == 1");
     EXPECT_EQ(grants, 1);
     EXPECT_FALSE(IsMasked());
-    EXPECT_EQ(COUNTED, 1);
+    EXPECT_EQ(AchievementManager::Instance().GetAchievementData(ACHIEVEMENTTYPE::ACHIEVEMENT_watch_video).progress, 1);
     AskForInterstitial(20);
     EXPECT_EQ(closes, 1);
 }
