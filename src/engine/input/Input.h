@@ -36,6 +36,7 @@ public:
     Input();
 
     Event<> updated;  // at the beginning of every frame, once the answers below are this frame's
+    Event<> resumed;  // the window is back from being minimised; raised between frames
 
     // Oldest first, with those that end in this frame.
     const std::vector<Pointer>& Pointers() const { return pointers_; }

@@ -47,6 +47,9 @@ void FeedEvent(const SDL_Event& event, Vec2 points, Vec2 pixels, Input& input) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: return FeedFinger(event.tfinger, pixels, input);
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED) input.resumed.Raise();
+            return;
         case SDL_TEXTINPUT: return input.Type(event.text.text);
         case SDL_KEYDOWN: return FeedKey(event.key.keysym.sym, input);
         default: return;

@@ -1,5 +1,6 @@
 #include "online/platform/FacebookManager.h"
 
+#include "engine/input/Input.h"
 #include "services/Analytics.h"
 #include "services/SocialLogin.h"
 
@@ -8,12 +9,13 @@ namespace game {
 using services::AppEvents;
 using services::SocialLogin;
 
-void FacebookManager::Init() {
-    Activate([this] { isOk = true; });
+void FacebookManager::OnCreate() {
+    The<Input>().resumed.Subscribe(*this, [this] { Activate({}); });
+    Init();
 }
 
-void FacebookManager::OnResume() {
-    Activate({});
+void FacebookManager::Init() {
+    Activate([this] { isOk = true; });
 }
 
 void FacebookManager::Activate(Action onInitialised) {

@@ -9,8 +9,7 @@ namespace game {
 // The social network's app events: tells it that the app has started or is back, and offers four counted milestones.
 class FacebookManager final : public Singleton<FacebookManager> {
 public:
-    void OnCreate() override { Init(); }
-    void OnResume();
+    void OnCreate() override;
 
     void PassLevel(int level) const { Report(fmt::format("PassLevel_{0}", level)); }
     void TimePlayGame(int minute) const { Report(fmt::format("Play_{0}_Min", minute)); }
