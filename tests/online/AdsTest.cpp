@@ -84,7 +84,7 @@ TEST_F(AdsTest, TheRemoveAdsOfferLetsTheScreenGoOnWhetherTakenOrDeclined) {
 
 TEST_F(AdsTest, AVideoPaysOnlyWhenWatchedToTheEndAndPutsOffTheNextInterstitial) {
     AskForVideo();
-    Play("wait 2\ntap btnCloseAd\nuntil popup PopupNotification\nexpect key REWARD_VIDEO_COUNT == null");
+    Play("wait 2\ntap btnCloseAd\nuntil popup PopupNotification\nwait 1\nexpect key REWARD_VIDEO_COUNT == null");
     EXPECT_EQ(grants, 0);
 
     play.GetCalendar().Advance(100);
