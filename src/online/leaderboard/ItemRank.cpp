@@ -26,13 +26,16 @@ void ItemRank::Load(const PlayFabLeaderboardMember& member) {
         SetSprite("imgRank", fmt::format("icons/medal_{}", member.rankPosition));
         SetColor("imgBGRank", kPodiumTints[member.rankPosition - 1]);
     }
-    if (member.id == FacebookLoginManager::Instance().facebookID) SetColor("imgBGRank", kOwnTint);
-
     SetPlainText("tvID", member.id);
     SetPlainText("tvName", member.name.empty() ? Localize("leaderboard_nameless") : member.name);
     SetText("tvRank", member.rankPosition);
     SetText("tvScore", member.rankPoint);
     SetSprite("imgAvatar", member.avatar.empty() ? AnyBotAvatar() : member.avatar);
+
+    const FacebookLoginManager& login = FacebookLoginManager::Instance();
+    if (member.id != login.facebookID) return;
+    SetColor("imgBGRank", kOwnTint);
+    if (login.avatarIsLoaded) SetSprite("imgAvatar", login.avatarSprite);
 }
 
 void ItemRank::SetupPlayerInfomation(const std::string& rankPosition) {
