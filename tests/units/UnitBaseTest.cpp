@@ -181,6 +181,33 @@ TEST_F(Units, AnAuraLeavesTheSidesColourAlone) {
     EXPECT_EQ(archer._skeleton->teamColor, red);
 }
 
+// Catches a clip, sound or arrow that some skin lacks, and a unit that is left waiting for a clip that was cut short.
+TEST_F(Units, InAMeleeOfEverySkinNobodyGetsStuck) {
+    Fight();
+    for (const UnitSkin skin : EnumValues<UnitSkin>()) {
+        for (const UnitType type : kFighterTypes) {
+            Game().SpawnUnitWithCustomPosition(type, kEnemy, 0, skin, false)->SetPosition(RandomFloat(0, 8), 0, 4);
+            UnitUpgrade::Instance().SetEquipSkin(type, std::min(skin, UnitSkin::CURSEDPIRATES));
+            Place(type, kPlayer, RandomFloat(-8, 0), RandomFloat(0, 8));
+        }
+    }
+    PlayerSide().SetGlobalOrder(GlobalOrder::ATTACK);
+    EnemySide().SetGlobalOrder(GlobalOrder::ATTACK);
+
+    std::map<const UnitBase*, int> framesWithoutClip;
+    Until(
+        [&] {
+            for (const UnitBase* unit : Game().playerUnitList) {
+                if (unit->type == GOAL) continue;
+                int& frames = framesWithoutClip[unit];
+                frames = unit->live && !unit->_skeleton->IsPlaying() && !unit->IsStunned() ? frames + 1 : 0;
+                if (frames == 10) ADD_FAILURE() << EnumName(unit->type) << " is stuck in " << EnumName(unit->state);
+            }
+            return Game().IsOver() || Game().playerUnitList.size() < 20 || Game().enemyUnitList.size() < 20;
+        },
+        120);
+}
+
 TEST_F(Units, WinnersCheerAndLosersGrieve) {
     Fight();
     const UnitBase& winner = Place(SWORD, kPlayer, -10);

@@ -16,6 +16,8 @@ namespace game {
 namespace {
 
 constexpr float kRestingSpeed = 0.01f;  // a slower bounce than this is none
+constexpr float kNumberSpread = 0.3f;   // so that blows that land together can be told apart
+constexpr float kNumberLift = 0.25f;    // clear of the health bar
 
 float CounterFactor(UnitType attacker, UnitType victim) {
     if (attacker < UnitType::MINER) return 1;
@@ -99,7 +101,9 @@ void UnitBase::ShowBlow(float taken, bool enableBlood) {
 
 void UnitBase::ShowNumber(float amount, Color color) {
     const Vec2 feet = GetNode().WorldPosition();
-    EffectManager::Instance().SpawnHitEffect(feet.x, feet.y, amount, color, headPivot->WorldPosition().y - feet.y);
+    const float aside = World::Current().cosmetic.Float(-kNumberSpread, kNumberSpread);
+    const float rise = headPivot->WorldPosition().y - feet.y + kNumberLift;
+    EffectManager::Instance().SpawnHitEffect(feet.x + aside, feet.y, amount, color, rise);
 }
 
 void UnitBase::ShowHealth() {
