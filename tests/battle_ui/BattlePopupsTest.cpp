@@ -98,7 +98,7 @@ TEST_F(BattlePopupsTest, TheVideoDoublesAllButPowerUpsAndIsReportedOnce) {
     Leave("btnX2 video");
     Play(R"(journal
             expect entries has {"name": "currency_earn", "data": {"amount": 600}}
-            expect entries has {"name": "resource_earn", "data": {"amount": 2}}
+            expect entries has {"name": "resource_earn", "data": {"amount": "2"}}
             expect key REWARD_VIDEO_COUNT == 1)");
 }
 
@@ -145,6 +145,7 @@ TEST_F(BattlePopupsTest, ATournamentIsWonInItsFinalAndLostByATie) {
 
 TEST_F(BattlePopupsTest, ThePauseHoldsUntilItIsAnsweredAndKeepsTheSpeedAndTheSwitches) {
     Fight();
+    Player().SetLockVibrate(0);
     Play(R"(tap btnSuport
             tap buttonPause
             wait 1

@@ -83,7 +83,7 @@ TEST_F(HudTest, EveryOneOfSeveralQuickTapsTrains) {
             tap trainSWORD
             tap trainSWORD
             wait 0.4
-            expect text trainSWORD/txtUnitCount == "3"
+            expect text trainSWORD/unitCount/txtUnitCount == "3"
             expect text supplyText == "3/50")");
     EXPECT_EQ(GameUIManager::Instance().Child("trainSWORD").scale, Vec2{1});
 }

@@ -51,7 +51,7 @@ public:
     void SetDefense() { HighlightOrder(GlobalOrder::DEFEND); }
     void SetWithdraw() { HighlightOrder(GlobalOrder::RETREAT); }
 
-    // The wave counter stays out of sight until the timer notice makes way for it.
+    // The wave counter stays out of sight until the peace is over.
     void SetWave(std::string text) const;
     void ShowWave();
     void HideWave() const;

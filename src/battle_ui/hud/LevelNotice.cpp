@@ -21,6 +21,11 @@ bool HasTimeLimit(std::string_view levelType) {
     return std::ranges::count(kTimed, levelType) > 0;
 }
 
+void ShowWaves() {
+    if (!InEndless() && GameManager::Instance().Level_Type() == LevelType::kSurvival2)
+        GameUIManager::Instance().ShowWave();
+}
+
 }  // namespace
 
 void LevelNotice::OnCreate() {
@@ -28,6 +33,8 @@ void LevelNotice::OnCreate() {
 }
 
 void LevelNotice::SetNotice(NOTICE_TYPE noticeType, int time) {
+    // On a timed level the strip never leaves: it goes on from the peace to the time that is left.
+    if (isShow && type != noticeType) ShowWaves();
     type = noticeType;
     remainTime = time;
     SetText("tvNotice", "");
@@ -59,8 +66,7 @@ void LevelNotice::Hide() {
     isShow = false;
     slideOut_ = Tween(*this, kSlideSeconds).MoveXTo(GetNode(), kHiddenX).Then([this] {
         GetNode().SetActive(false);
-        if (!InEndless() && GameManager::Instance().Level_Type() == LevelType::kSurvival2)
-            GameUIManager::Instance().ShowWave();
+        ShowWaves();
     });
 }
 

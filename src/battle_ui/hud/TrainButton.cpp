@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kBounceSeconds = 0.1f;
 constexpr float kBounceScale = 1.1f;
-constexpr Color kTooDearTint{0.55f, 0.52f, 0.58f};
+constexpr Color kTooDearTint{0.7f, 0.66f, 0.72f};
 constexpr Color kTooDearPrice{1.0f, 0.52f, 0.45f};
 
 }  // namespace

@@ -146,7 +146,6 @@ void PopupEndgameLandscape::PayAndLeave(RewardList payment) {
 
 void PopupEndgameLandscape::Close() {
     for (const char* part : {"offer", "banners", "fireworks"}) SetVisible(part, false);
-    AdsManager::Instance().ShowBanner(false);
     EffectUIManager& effects = EffectUIManager::Instance();
     effects.hUDManager->SetActive(false);
     effects.hubInPopupEndgame->SetActive(false);

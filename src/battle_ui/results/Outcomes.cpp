@@ -13,6 +13,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/widgets/RewardTiles.h"
 #include "home/story/ChapterData.h"
+#include "online/ads/AdsManager.h"
 #include "online/backend/PlayFapManager.h"
 #include "online/pvp/PvpLevelData.h"
 #include "shop/tasks/AchievementManager.h"
@@ -144,6 +145,7 @@ void PopupEndgameLandscape::Open(GameResult outcome, const Level& played, Reward
     PlayerData::Instance().x2Speed = false;
     SetTimeScale(1);
     EffectUIManager::Instance().hubInPopupEndgame->SetActive(true);
+    AdsManager::Instance().ShowBanner(false);  // the wallet and the crest take its place
     if (GameUIManager* hud = GameUIManager::Existing()) hud->FadeOut();
 
     // A question about the battle that is still open has been overtaken by its end.
