@@ -37,6 +37,13 @@ public:
         return HealthShare(Mine(GIANT));
     }
 
+    float MinionsOfTheNextCast() {
+        const auto minions = [] { return Game().GetPlayerTypeUnitList(MINION); };
+        for (UnitBase* minion : minions()) minion->Kill(&Foe(), false, false);
+        play.Until([&] { return !minions().empty(); }, "minion");
+        return static_cast<float>(minions().size());
+    }
+
 protected:
     void Prepare(PowerupName name, int owned) {
         Fight();
@@ -62,13 +69,17 @@ struct Spending {
     double settleSeconds = 0.1;
 };
 
+void PrintTo(const Spending& spending, std::ostream* out) {
+    *out << EnumName(spending.name);
+}
+
 using enum PowerupName;
 const Spending kSpendings[] = {
     {MinerGoldRush, [](BoosterBar& t) { return static_cast<Miner&>(t.Mine(MINER)).mineSpeed; }, 2},
     {SwordmanRage, [](BoosterBar& t) { return t.Auras(SWORD) + BoosterManager::Instance().wasUseSwordmanRage; }, 1, 2},
     {ArcherRain, [](BoosterBar& t) { return t.Auras(ARCHER); }, 1, 1},
     {SpearmanMadness, [](BoosterBar& t) { return t.LossFromTen(t.Mine(SPEAR)); }, 0.5f},
-    {MageOverpowered, [](BoosterBar& t) { return t.Auras(MAGE); }, 1, 1},
+    {MageOverpowered, [](BoosterBar& t) { return t.MinionsOfTheNextCast(); }, 2},
     {GiantStrength, [](BoosterBar& t) { return t.GiantHealthAfterASecond(); }, 1, 0.02f},
     {StatueDefense, [](BoosterBar& t) { return t.LossFromTen(t.Mine(GOAL)); }, 0},
     {StatueDefense, [](BoosterBar&) { return GameManager::Instance().listBaseArcher.at(0)->damage; }, 2},

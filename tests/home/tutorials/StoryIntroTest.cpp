@@ -27,7 +27,7 @@ TEST_F(Guides, ThePowerupLessonOpensOnceHoweverOftenItIsAskedFor) {
 
 TEST_F(Guides, TheHowToPlayPageHoldsTheGameUntilItIsUnderstood) {
     Fight();
-    Play("press buttonPause \n press btnHowToPlay \n until widget howToPlay/btnUnderstood");
+    Play("press buttonPause \n press btnHelp \n until widget howToPlay/btnUnderstood");
     EXPECT_EQ(TimeScale(), 0);
     Play("tap howToPlay/btnUnderstood");
     EXPECT_EQ(TimeScale(), 1);
