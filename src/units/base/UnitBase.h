@@ -206,12 +206,14 @@ protected:
 
     // Takes a blow off the health, less the armour and the attacker's weakness, and gives what was left of it.
     float TakeBlow(float blow, const UnitBase& source);
+    float SoftenBlow(float blow, const UnitBase& source);  // the same, leaving the health alone
 
     // The death sound and the counts of the fallen.
     virtual void ReportDeath();
 
     void PlayOnce(std::string_view clip, Action onComplete = {});
     void PlayLoop(std::string_view clip);
+    void ResetRates();
     void Retarget();  // at the end of a swing: strike again or fall back
 
     // Spends the present SPECIAL state on `clip`.
@@ -253,7 +255,6 @@ private:
     void KnockAwayFrom(const UnitBase& source);
     void StopIdling();
     void VaryIdle();
-    void ResetRates();
     void SetFrozen(bool held, bool chilled);
 
     float tempRange = 0.25f;  // half the spread that keeps an army from moving as one

@@ -70,10 +70,14 @@ void UnitBase::SufferBlow(float blow, UnitBase& source, bool knock, bool enableB
     }
 }
 
-float UnitBase::TakeBlow(float blow, const UnitBase& source) {
+float UnitBase::SoftenBlow(float blow, const UnitBase& source) {
     realDamage = blow - blow * receivedDamage;
     totalDamageRecevied = realDamage - realDamage * source.damageMinimized;
-    LoseHealth(totalDamageRecevied);
+    return totalDamageRecevied;
+}
+
+float UnitBase::TakeBlow(float blow, const UnitBase& source) {
+    LoseHealth(SoftenBlow(blow, source));
     return totalDamageRecevied;
 }
 

@@ -26,11 +26,16 @@ void Projectile::OnUpdate() {
     if (_deathCounter <= 0) Despawn(GetNode());
 }
 
+bool Projectile::CanFollow(const UnitBase& target) const {
+    return target.live && target.state != UnitState::DISABLED;
+}
+
 void Projectile::Fly() {
-    if (_target && _target->live && _target->state != UnitState::DISABLED) {
+    if (_target && CanFollow(*_target)) {
         _enemyLastPosition = _target->GroundPoint();
     } else {
         _target = nullptr;
+        if (!FliesOnAlone()) return Despawn(GetNode());
     }
 
     const float step = _speed * DeltaTime();

@@ -23,6 +23,10 @@ protected:
     // Starts a flight from where it is. Without a target it flies to `aim`.
     void Launch(UnitBase* target, Vec2 aim, float speed);
 
+    // For the kinds that lose a target in another way, or vanish as soon as they have.
+    virtual bool CanFollow(const UnitBase& target) const;
+    virtual bool FliesOnAlone() const { return true; }
+
     // After every step over the ground.
     virtual void OnFlight() {}
 
@@ -30,6 +34,7 @@ protected:
     virtual void OnImpact(UnitBase& target) = 0;
 
     Vec2 _enemyLastPosition{0};
+    float deathDelay_;
 
 private:
     void Fly();
@@ -39,7 +44,6 @@ private:
     Handle<UnitBase> _target;
     float _speed = 0;
     float _deathCounter = 0;  // 0 while it flies
-    float deathDelay_;
     std::vector<Renderer*> looks_;
     Trail* trail = nullptr;
 };

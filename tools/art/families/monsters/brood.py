@@ -90,8 +90,8 @@ def gourd():
 
     return puppet, {
         **puppet.life(dict(figure=squash(0.95), lid=5), dict(lid=Move(-8, 8, -8))),
-        "attack": puppet.strike(1.5, 1.0, dict(figure=squash(1.12, 10), lid=58),
-                                dict(figure=squash(0.88, -14, 44), shows="calm"), chewing),
+        "attack": puppet.strike(1.25, 1.0, dict(figure=squash(1.12, 10), lid=58),
+                                dict(figure=squash(0.88, -14, 44), shows="calm")),
         "chew": puppet.clip((0, chewing), (0.3, chewed), (0.6, chewing)),
         "burp": puppet.clip((0, chewing), (0.3, puppet.pose(figure=squash(0.8)), "out"), (0.4, burping(24, Move()), "out"),
                             (0.65, burping(30, Move(-140, 60, 50)), "in"), (0.95, burping(0, Move(-360, 100, -48))),

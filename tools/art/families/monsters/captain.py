@@ -113,15 +113,15 @@ PUPPET = Biped([
 
 def _shoot():
     flourish = READY.but(lean=8, nod=8, jaw=10, near=(-120, -170, 20), far=(14, 30, -120))
-    aiming = READY.but(lean=-6, nod=-2, hip=(6, -4), near=(100, 104, -84), far=(6, 20, -130), shows="rage aim")
-    kicked = aiming.but(lean=12, nod=12, jaw=22, hip=(-14, -4), near=(116, 150, -24), cape=14, shows="rage")
+    aiming = READY.but(lean=-8, nod=6, hip=(6, -4), near=(88, 88, -86), far=(20, 40, -112), shows="rage aim")
+    kicked = aiming.but(lean=12, nod=12, jaw=22, hip=(-14, -4), near=(84, 104, -60), cape=14, shows="rage")
     keys = [(0.3, flourish), (0.6, aiming), (1.12, aiming.but(shows="rage flash")),
             (1.2, aiming.but(shows="rage flash"), "out"), (1.3, kicked), (1.55, kicked.but(lean=6, jaw=6))]
     return PUPPET.attack(1.9, keys, (1.15, "ATK3"))
 
 
 def _great_slash():
-    crouched = READY.but(hip=(-10, -30), lean=-16, far=(-30, -10, -230), near=(-60, -30, -170), shows="rage warn",
+    crouched = READY.but(hip=(-10, -30), lean=-16, far=(110, 170, 40), near=(-60, -30, -170), shows="rage warn",
                          warn=0.6)
     aloft = READY.but(figure=Move(y=120), lean=16, jaw=22, far=(170, 200, 60), near=(-80, -60, -190), cape=-20,
                       far_foot=(30, 30, 14), near_foot=(-24, 22, -30), shows="rage warn")
@@ -139,8 +139,8 @@ def _cackle():
 def clips():
     strike = PUPPET.blow(0, 0.42, dict(lean=10, far=(140, 180, 40)),
                          dict(lean=-16, nod=8, jaw=12, far=(54, 60, -104), near=(-70, -40, -180)))
-    slash = PUPPET.blow(0, 0.8, dict(lean=-18, hip=(-8, -26), far=(-20, 0, -210), shows="rage warn"),
-                        dict(lean=10, jaw=22, hip=(24, -4), far=(120, 140, -20), near=(-70, -50, -190)))
+    slash = PUPPET.blow(0, 0.8, dict(lean=14, hip=(-16, -20), far=(150, 215, 84), shows="rage warn"),
+                        dict(lean=-22, nod=12, jaw=22, hip=(30, -24), far=(50, 40, -118), near=(-70, -50, -190)))
     slash = [(time, stance.but(warn=stance.warn * 0.5), *ease) for time, stance, *ease in slash]
     return {
         "idle": PUPPET.idle(2.0), "walk": PUPPET.walk(0.95, 1.6), "lose": PUPPET.lose(), "die": PUPPET.die(52),

@@ -111,7 +111,11 @@ def clips():
     reach = dict(arms=(84, -10, -20, -30), shows="rage aura")
     draw_in, breathe_out = _pose(**reach, bloom=0.9, gape=0.4, sway=8), _pose(**reach, bloom=1.12, gape=1.05, sway=-8)
     plunged = _pose(arms=(120, 24, 16, 6), bloom=1.2, gape=1.1, figure=squash(0.88), shows="rage aura")
-    wilted = dict(arms=(128, 24, -30, -30), bloom=0.72, gape=0.4, shows="out")
+
+    def wilted(lean, nod, tall):
+        limp = _pose((128, 24, -30, -30), lean=lean, nod=nod, bloom=0.76, gape=0.4, figure=squash(tall), shows="out")
+        return limp | {"left_arm": 128 - lean, "right_arm": -112 - lean}
+
     return {
         "idle": clip((0, left), (1.6, right), (3.2, left)),
         "intro": clip((0, _pose(**CURLED, figure=sized(0.12))), (0.8, _pose(**CURLED, figure=sized(0.25)), "out"),
@@ -123,10 +127,10 @@ def clips():
                        *_shudder(0.8, 5, **FLUNG, figure=squash(1.06)), (1.6, plunged), (2.3, plunged), (3.0, left),
                        events=[(1.6, "TrieuHoi")]),
         "die": clip((0, rest, "out"), *_shudder(0.15, 6, **{**FLUNG, "shows": "out"}),
-                    (1.3, _pose(**wilted, lean=8), "in"),
-                    (1.9, _pose(**wilted, lean=-58, nod=-30, figure=squash(0.74)), "out"),
-                    (2.1, _pose(**wilted, lean=-50, nod=-24, figure=squash(0.8))),
-                    (2.4, _pose(**wilted, lean=-56, nod=-30, figure=squash(0.76)))),
+                    (1.3, wilted(8, 0, 1), "in"),
+                    (1.9, wilted(-58, -30, 0.74), "out"),
+                    (2.1, wilted(-50, -24, 0.8)),
+                    (2.4, wilted(-56, -30, 0.76))),
     }
 
 

@@ -113,7 +113,7 @@ def _charge():
     gathering = READY.but(hip=(0, -22), lean=-14, nod=-12, near=(20, 100, 0), shows="rage")
     straining = CHANNELLING.but(hip=(0, -8), jaw=12, cape=-24, far=(122, 156, -40), near=(-124, -168, 0))
     hurled = READY.but(hip=(24, -16), far_foot=(36, 0, 0), lean=-20, nod=10, jaw=26, far=(50, 60, -80),
-                       near=(-270, -262, 0), shows="rage")
+                       near=(-304, -296, 0), shows="rage")
     wound_down = READY.but(near=(-408, -322, 0))
     return {
         "charge_start": PUPPET.act((0, READY), (0.35, gathering.but(figure=squash(0.93)), "out"), (0.7, CHANNELLING)),
@@ -126,7 +126,7 @@ def clips():
     swing = PUPPET.blow(0, 0.8, dict(lean=14, nod=8, jaw=10, far=(160, 190, 46), near=(-50, -10, 0)),
                         dict(lean=-22, nod=12, jaw=22, far=(56, 62, -104), near=(-70, -40, 0)))
     pinch = PUPPET.blow(0, 0.65, dict(lean=12, jaw=26, nod=10, near=(-90, -20, 0), far=(50, 110, 0)),
-                        dict(lean=-26, nod=18, hip=(56, -14), far_foot=(70, 0, 0), near=(84, 88, 0), far=(0, 50, -30),
+                        dict(lean=-26, nod=18, hip=(56, -14), far_foot=(70, 0, 0), near=(66, 78, 0), far=(0, 50, -30),
                              shows="rage"))
     return {
         "idle": PUPPET.idle(2.8), "walk": PUPPET.walk(1.3, 1.2, "Walk"), "lose": PUPPET.lose(), "die": PUPPET.die(100),

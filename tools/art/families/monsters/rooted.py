@@ -31,9 +31,8 @@ class Rooted(Puppet):
                              (1.3, dying(Move(wide=0.7, tall=0.1), sized(0.7))), fades=True),
         }
 
-    def strike(self, length, lands, wind_up, blow, then=None):
-        """An attack whose event "ATK" is at the time `lands`. It ends in the pose `then`, or at rest."""
+    def strike(self, length, lands, wind_up, blow):
+        """An attack whose event "ATK" is at the time `lands`."""
         coiled, struck = self.pose(**{"shows": "rage", **wind_up}), self.pose(**{"shows": "rage", **blow})
         return self.clip((0, self.rest), (lands * 0.6, coiled), (lands - 0.1, coiled, "in"), (lands, struck, "out"),
-                         (lands + 0.14, {**struck, "shows": (then or {}).get("shows", "rage")}),
-                         (length, then or self.rest), events=[(lands, "ATK")])
+                         (lands + 0.14, {**struck, "shows": "rage"}), (length, self.rest), events=[(lands, "ATK")])
