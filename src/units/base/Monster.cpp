@@ -7,6 +7,11 @@
 #include "units/status/UnitStatus.h"
 
 namespace game {
+namespace {
+
+constexpr double kSecondsBetweenFlashes = 0.7;
+
+}  // namespace
 
 void Monster::Awaken(const Character& row, int level) {
     baseStat = &row;
@@ -27,10 +32,18 @@ void Monster::UpdateAnimation(Act act, Action onComplete) {
 
 void Monster::Hit(float blow, UnitBase& source, bool /*knock*/, bool /*counter*/, bool /*enableBlood*/) {
     if (!live) return;
-    _skeleton->Flash();
+    Flinch();
     Suffer(blow, source);
     ShowHealth();
     if (health <= 0) Kill(&source, false, false);
+}
+
+// A whole army beats on a boss at once, which would keep it lit.
+void Monster::Flinch() {
+    const double now = World::Current().time.real;
+    if (now < nextFlashAt_) return;
+    nextFlashAt_ = now + kSecondsBetweenFlashes;
+    _skeleton->Flash();
 }
 
 void Monster::Suffer(float blow, UnitBase& source) {

@@ -35,6 +35,11 @@ protected:
 
     const Character* baseStat = nullptr;
     Act currentAnimation = Act::NONE;
+
+private:
+    void Flinch();
+
+    double nextFlashAt_ = 0;
 };
 
 }  // namespace game
