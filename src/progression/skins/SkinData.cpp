@@ -125,7 +125,9 @@ std::string SkinData::GetShardIcon(int skinId, int unitId) {
     const auto unit = static_cast<UnitType>(unitId);
     if (skinId >= 0 && !SkinShardData::TakesShards(skin)) return "";
     if (unitId >= 0 && std::ranges::count(kTrainableTypes, unit) == 0) return "";
-    return skinId < 0 ? "icons/random_shard" : fmt::format("shards/{}", EnumName(skin));
+    if (skinId < 0) return "icons/random_shard";
+    const std::string ofSkin = fmt::format("shards/{}", EnumName(skin));
+    return unitId < 0 ? ofSkin : fmt::format("{}/{}", ofSkin, EnumName(unit));
 }
 
 }  // namespace game

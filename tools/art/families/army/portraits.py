@@ -1,5 +1,5 @@
 """Still pictures put together from the figures' pieces: portraits, arrows, skin shards and opponents' avatars."""
-from paper import ENEMY, PLAYER, WHITE, box, flat, highlight, line, place, polygon, radial, shade, star
+from paper import ENEMY, PARCHMENT, PLAYER, WHITE, box, flat, highlight, line, place, polygon, radial, shade, star
 
 from . import weapons
 from .skeleton import BUILDS, assemble
@@ -18,6 +18,7 @@ BUSTS = {
     "MINION": (36, 1.7, (80, 1, -14)),
 }
 MARGIN = 3
+SHARD_SKINS = ("STONE", "BONE", "DIAMOND", "LEAF", "ICE", "FIRE")
 AVATARS = (
     ("SWORD", "NONE", "calm", "#F2B544"), ("ARCHER", "LEAF", "glad", "#7CC6E8"),
     ("MAGE", "NONE", "calm", "#B98BE0"), ("GIANT", "BONE", "fierce", "#E58A55"),
@@ -63,6 +64,12 @@ def _shard(theme):
             + place(theme.emblem(theme), 65, 64, 1.9) + flat(star(104, 24, 15, 4, 4), WHITE, outline=2))
 
 
+def _unit_shard(kind, theme):
+    """A shard with the bust of the kind that it is for; the picture's lower edge cuts the bust off."""
+    bust = dye(_bust(kind, outfit(kind, theme)), PLAYER)
+    return place(_shard(theme), -8, -3, 0.85) + flat(box(50, 54, 76, 100, 22), PARCHMENT, outline=3) + place(bust, 50, 52, 0.38)
+
+
 def _avatar(index, kind, skin, mood, colour):
     drawings = outfit(kind, THEMES[skin])
     backdrop = flat(box(0, 0, 160, 160), radial(80, 70, 110, 110, (0, highlight(colour)), (1, shade(colour, 0.12))))
@@ -81,6 +88,9 @@ def draw_stills(out):
             portrait(out, f"{name}/{kind}", _bust(kind, outfit(kind, theme)))
         out.sprite(f"arrows/{name}", 74, 20, place(weapons.arrow(theme), 3, 10, 0.66))
         out.sprite(f"shards/{name}", 128, 128, _shard(theme))
+    for name in SHARD_SKINS:
+        for kind in BUILDS.keys() - {"MINION"}:
+            out.sprite(f"shards/{name}/{kind}", 128, 128, _unit_shard(kind, THEMES[name]))
     portrait(out, "NONE/BASE_ARCHER", _bust("ARCHER", {**outfit("ARCHER", PLAIN), **statue_guard()}))
     for index, look in enumerate(AVATARS):
         out.sprite(f"avatars/{index}", 160, 160, _avatar(index, *look))
