@@ -10,8 +10,6 @@ namespace {
 
 using enum TalentEffect;
 
-constexpr float kSecondsBetweenTexts = 1.1f;
-
 float Amount(TalentEffect effect, float value, const Character& unit) {
     const Character& minion = CharacterData::Instance().GetData(UnitType::MINION);
     const auto percentOf = [value](auto base) { return value * static_cast<float>(base) / 100; };
@@ -36,13 +34,6 @@ bool IsWholeNumber(TalentEffect effect) {
     return effect == TRAINCOST || effect == HP || effect == ATK || effect == MINIONATK || effect == MINIONHP;
 }
 
-Routine FloatInTurn(std::vector<std::string> texts, UnitCard* card) {
-    for (const std::string& text : texts) {
-        if (!text.empty()) card->Float(text);
-        co_await RealSeconds(kSecondsBetweenTexts);
-    }
-}
-
 }  // namespace
 
 std::string Describe(TalentEffect effect, float value, const Character& unit) {
@@ -59,7 +50,7 @@ void Show(const TalentData& talent, const Character& unit, UnitCard& card) {
     std::vector<std::string> texts;
     for (std::size_t i = 0; i < talent.effect.size(); ++i)
         texts.push_back(Describe(talent.effect[i], talent.value[i], unit));
-    card.StartRoutine(FloatInTurn(std::move(texts), &card));
+    card.Float(std::move(texts));
 }
 
 }  // namespace game::ValueDisplay

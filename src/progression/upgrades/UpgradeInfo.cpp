@@ -58,6 +58,7 @@ int UpgradeInfo::Price() const {
 }
 
 void UpgradeInfo::ShowUnitInfo(UnitType type, Cause cause) {
+    if (type != tmpType) Card().Float({});
     tmpType = type;
     type == UnitType::GOAL ? ShowStatue() : ShowUnit();
     SetVisible("btnUpgrade", ShownLevel() < kMaxShownLevel);

@@ -14,6 +14,7 @@ constexpr float kGiantScale = 1.2f;  // the rig draws a giant no taller than a s
 constexpr float kPulseScale = 1.18f;
 constexpr float kPulseSeconds = 0.2f;
 constexpr float kFloatSeconds = 1;
+constexpr float kSecondsBetweenFloats = 1.1f;
 constexpr float kFloatRise = 90;
 
 constexpr std::array kLineNames{"hpStat", "atkStat", "priceStat"};
@@ -110,10 +111,23 @@ void UnitCard::PlayEffect(const char* name, std::string_view clip) {
     Get<Skeleton>(name).PlayOnce(clip, [this, name] { SetVisible(name, false); });
 }
 
-void UnitCard::Float(std::string text) {
-    View& note = AddRow("floatingTexts", "progression/FloatingText");
-    note.SetText("", std::move(text));
-    Tween(note, kFloatSeconds, Timing::Real).MoveYTo(note.GetNode(), kFloatRise).Then([&note] { note.Destroy(); });
+void UnitCard::Float(std::vector<std::string> texts) {
+    floating_.Stop();
+    ClearRows("floatingTexts");
+    floating_ = StartRoutine(FloatInTurn(std::move(texts)));
+}
+
+Routine UnitCard::FloatInTurn(std::vector<std::string> texts) {
+    for (const std::string& text : texts) {
+        if (!text.empty()) {
+            View& note = AddRow("floatingTexts", "progression/FloatingText");
+            note.SetText("", text);
+            Tween(note, kFloatSeconds, Timing::Real).MoveYTo(note.GetNode(), kFloatRise).Then([&note] {
+                note.Destroy();
+            });
+        }
+        co_await RealSeconds(kSecondsBetweenFloats);
+    }
 }
 
 }  // namespace game

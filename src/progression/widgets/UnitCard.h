@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/ui/View.h"
 #include "foundation/Prelude.h"
@@ -35,19 +36,22 @@ public:
     // The flourish after a purchase.
     void Celebrate();
 
-    // Lets a text rise from the figure and vanish.
-    void Float(std::string text);
+    // Lets texts rise from the figure and vanish, one after another. An empty one only takes its turn.
+    // Whatever is left of the earlier texts is dropped.
+    void Float(std::vector<std::string> texts);
 
     void OnCreate() override;
 
 private:
     void ShowPage(bool ofMinions);
     void ShowLines(const Lines& lines);
+    Routine FloatInTurn(std::vector<std::string> texts);
     void PlayEffect(const char* name, std::string_view clip);
 
     Lines lines_;
     Lines minionLines_;
     std::array<Task, 3> pulses_;
+    Task floating_;
 };
 
 // Dresses a preview and lets it idle.
