@@ -10,13 +10,16 @@
 namespace engine {
 
 void FigureShowcase::Read(Attributes& attributes) {
+    // Taken first, because for other widgets "clip" is a switch.
+    std::string clip;
+    attributes.Read("clip", clip);
     Widget::Read(attributes);
     attributes.Read("zoom", zoom);
     attributes.Read("flip", flipped);
 
     Json fields{{"layer", "Widget"}, {"timing", "Real"}};
     if (std::string rig; attributes.Read("rig", rig) && !rig.empty()) fields["rig"] = rig;
-    if (std::string clip; attributes.Read("clip", clip) && !clip.empty()) fields["clip"] = clip;
+    if (!clip.empty()) fields["clip"] = clip;
     if (std::string skins; attributes.Read("skins", skins)) fields["skins"] = Words(skins);
     if (bool loop = true; attributes.Read("loop", loop)) fields["loop"] = loop;
     auto& skeleton = GetNode().Add<Skeleton>();
