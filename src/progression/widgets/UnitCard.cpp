@@ -10,7 +10,6 @@ namespace {
 
 constexpr char kIdleClip[] = "Chung/idle";
 constexpr char kCheerClip[] = "Chung/Win";
-constexpr float kGiantScale = 1.2f;  // the rig draws a giant no taller than a swordman
 constexpr float kPulseScale = 1.18f;
 constexpr float kPulseSeconds = 0.2f;
 constexpr float kFloatSeconds = 1;
@@ -24,7 +23,6 @@ constexpr std::array kLineNames{"hpStat", "atkStat", "priceStat"};
 void PreviewUnit(Skeleton& figure, UnitType type, UnitSkin skin, bool isEnemy) {
     SkeletonSkinDatabase(nullptr, skin).Dress(figure, type);
     figure.teamColor = ThemeColor(isEnemy ? "enemy" : "player");
-    figure.GetNode().scale = Vec2{type == UnitType::GIANT ? kGiantScale : 1};
     figure.Loop(kIdleClip);
 }
 

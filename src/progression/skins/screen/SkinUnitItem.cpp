@@ -24,7 +24,7 @@ void SkinUnitItem::Set(UnitType unit) {
     Skeleton& preview = Get<Skeleton>("preview");
     PreviewUnit(preview, unit, itemData->type);
     if (unit == UnitType::GIANT) {
-        // What the giant carries would not fit on a card.
+        // A card shows the skin alone, without the piece that every giant wears over it.
         std::vector<std::string> skins = SkeletonSkinDatabase(nullptr, itemData->type).GetSkinmix(unit);
         skins.pop_back();
         preview.SetSkins(skins);
