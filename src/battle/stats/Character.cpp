@@ -68,11 +68,6 @@ float TechnologyBonus(TechnologyType kind, float base) {
     return CharacterData::Instance().TechnologyPercentOf(kind, base);
 }
 
-float WithBonuses(const Character& unit, float base, TalentEffect effect, TechnologyType technology) {
-    return base + HundredthsOf(base, TalentValues(unit, effect)) + TechnologyBonus(technology, base) +
-           Character::SkinBonus(unit.EquippedSkin(), effect, base);
-}
-
 }  // namespace
 
 Character::Character(const Row& row)
@@ -204,12 +199,20 @@ float Character::SkinBonus(UnitSkin skin, TalentEffect effect, float base) {
     return PercentsOf(base, SkinValues(skin, effect));
 }
 
-float Character::NextUpgradeDamage() const {
-    return WithBonuses(*this, TRUEDAMAGE(), TalentEffect::ATK, TechnologyType::AtkTech);
+float Character::NextTalentDamage() const {
+    return HundredthsOf(TRUEDAMAGE(), TalentValues(*this, TalentEffect::ATK));
 }
 
-float Character::NextUpgradeHP() const {
-    return WithBonuses(*this, TRUEHP(), TalentEffect::HP, TechnologyType::HpTech);
+float Character::NextTalentHP() const {
+    return HundredthsOf(TRUEHP(), TalentValues(*this, TalentEffect::HP));
+}
+
+float Character::NextTechnologyDamageBonus() const {
+    return TechnologyBonus(TechnologyType::AtkTech, TRUEDAMAGE());
+}
+
+float Character::NextTechnologyHealthBonus() const {
+    return TechnologyBonus(TechnologyType::HpTech, TRUEHP());
 }
 
 }  // namespace game

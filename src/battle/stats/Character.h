@@ -93,8 +93,17 @@ public:
     // The next level's values: without bonuses, and with them.
     float TRUEDAMAGE() const { return Levelled(atk, LEVEL() + 1); }
     float TRUEHP() const { return Levelled(heath, LEVEL() + 1); }
-    float NextUpgradeDamage() const;
-    float NextUpgradeHP() const;
+    float NextUpgradeDamage() const {
+        return TRUEDAMAGE() + NextTalentDamage() + NextTechnologyDamageBonus() + NextDamageSkin();
+    }
+    float NextUpgradeHP() const { return TRUEHP() + NextTalentHP() + NextTechnologyHealthBonus() + NextHpSkin(); }
+
+    float NextTalentDamage() const;
+    float NextTalentHP() const;
+    float NextTechnologyDamageBonus() const;
+    float NextTechnologyHealthBonus() const;
+    float NextDamageSkin() const { return SkinBonus(EquippedSkin(), TalentEffect::ATK, TRUEDAMAGE()); }
+    float NextHpSkin() const { return SkinBonus(EquippedSkin(), TalentEffect::HP, TRUEHP()); }
 
     // In a conquer battle all of these come from the opponent. In other PvP, damage and health go by the arguments.
     float ENEMYDAMAGE(int level, UnitSkin skin) const;
