@@ -85,6 +85,7 @@ TEST_F(BattleCamera, APressHoldsAndReleasesOnlyLivePlayerUnits) {
 
 TEST_F(BattleCamera, OverlappingShakesEndAtRestAndTheLockForbidsThem) {
     Fight();
+    PlayerData::Instance().SetLockVibrate(0);
     const Node& camera = Camera::Main()->GetNode();
     const Vec2 rest = camera.WorldPosition();
     CameraShake::Instance().Vibrate(1, 0.5f);

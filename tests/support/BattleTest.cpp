@@ -9,8 +9,13 @@ BattleTest::BattleTest() {
     for (const char* lesson : {"TUTORIAL_GAMEPLAY", "TUTORIAL_RETREAT", "TUTORIAL_BOOSTER"}) Saved().SetInt(lesson, 1);
 }
 
+void BattleTest::Start() {
+    GameTest::Start();
+    started_ = true;
+}
+
 void BattleTest::Enter(PLAYER_STATUS status) {
-    if (!std::exchange(started_, true)) Start();
+    if (!started_) Start();
     EnterBattle(play, level, status);
 }
 

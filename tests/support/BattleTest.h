@@ -15,6 +15,9 @@ class BattleTest : public GameTest {
 protected:
     BattleTest();
 
+    // As GameTest::Start, for what has to be prepared in the running game before the battle.
+    void Start();
+
     // Leaves the battle just set up, before its opening pan. The game is started first if it is not running.
     void Enter(PLAYER_STATUS status = PLAYER_STATUS::PLAYING_STORY);
 
