@@ -92,6 +92,16 @@ TEST_F(Enemy, WavesFollowEachOtherUntilTheLastIsBeaten) {
     EXPECT_EQ(Game().gameResult(), GameResult::WIN);
 }
 
+TEST_F(Enemy, AWaveInTheFirstFrameDoesNotCostThePlayerTheHud) {
+    level.levelType = LevelType::kRushHour2;
+    level.waveNumber = 2;
+    level.reinforcements = {{.type = SWORD, .amount = 1}};
+    Enter();
+    Play("press btnNoThanks\npress btnUnderstood\npress btnSuport");
+    EXPECT_EQ(EnemySide().WaveNumber(), 1);
+    EXPECT_EQ(TimeScale(), 2);
+}
+
 TEST_F(Enemy, DailySurvivalCanBeWonWithoutRemoteValues) {
     Start();
     level = Level(PLAYER_STATUS::PLAYING_DAILY_SURVIVAL);

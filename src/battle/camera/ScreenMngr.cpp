@@ -136,7 +136,8 @@ Tween ScreenMngr::PanTo(float targetX, float seconds) {
     return Tween(*this, seconds).Value(CameraX(), targetX, [this](float x) { SetCameraX(x); });
 }
 
-// A look at the enemy, back home, and then the word that opens the battle.
+// A look at the enemy, back home, and then the word that opens the battle. No other pan calls it off, since it is what
+// hands the HUD to the player.
 Routine ScreenMngr::Intro() {
     GameManager& game = GameManager::Instance();
     GameUIManager::Instance().SetBoosterEnabled(false);
@@ -165,7 +166,7 @@ void ScreenMngr::OpenBattle() {
 }
 
 Tween ScreenMngr::PanToEnemyGoal() {
-    isStart = isFollow = false;
+    isFollow = false;
     return PanTo(EnemyStatueX(kEnemyEdgeX) - kLookAhead, kPanSeconds);
 }
 
@@ -182,7 +183,7 @@ void ScreenMngr::MoveToEnemyGoalRefocement() {
 }
 
 void ScreenMngr::MoveToMyGoal(Action callback) {
-    isStart = isFollow = false;
+    isFollow = false;
     StartRoutine(PanHome(std::move(callback)));
 }
 

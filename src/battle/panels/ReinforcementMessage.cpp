@@ -7,6 +7,7 @@
 #include "battle/enemy/EnemyControl.h"
 #include "battle/levels/Level.h"
 #include "battle/statue/Goal.h"
+#include "battle_ui/hud/GameUIManager.h"
 #include "engine/ui/Widget.h"
 #include "progression/skins/SkinData.h"
 
@@ -98,7 +99,7 @@ Routine ReinforcementMessage::Dismiss() {
     co_await RealSeconds(kDismissSeconds);
     GameManager& game = GameManager::Instance();
     if (game.level->id != 0) EnemyControl::PlayReinforceClip();
-    if (!IsStoryPanel() || story != kLingeringStory) MoveOut();
+    GameUIManager::Instance().HideReinforcementMessage();
     game.ContinueGame();
 
     if (story <= 0) EnemyControl::Instance().DelayCallReinforce();
@@ -106,6 +107,7 @@ Routine ReinforcementMessage::Dismiss() {
         PlayerControl::Instance().SetGlobalOrderDefend(false);
         ScreenMngr::Instance().MoveToMyGoal();
     }
+    if (story != kLingeringStory) GameUIManager::Instance().HideStoryMessage();
     story = 0;
 }
 
