@@ -32,10 +32,9 @@ TEST_F(BattleFlow, EachKindHasItsOwnFieldAndItsOwnEndOfTime) {
         double popupDelay;
     };
     const Case cases[] = {
-        {"Survival 1", true, 4, 8, WIN, 4},          {"Survival 2", false, 4, 4, WIN, 4},
-        {"Rush Hour", true, 4, 8, LOSE, 3},          {"PvP", true, 4, 8, TIE, 1},
-        {"Rush Hour 2", false, 4, 4, LOSE, 3},       {"Boss", false, 2, 4, NONE, 0},
-        {"Combat", true, 4, 8, NONE, 0}, {"Normal", true, 4, 8, NONE, 0},
+        {"Survival 1", true, 4, 8, WIN, 4}, {"Survival 2", false, 4, 4, WIN, 4},   {"Rush Hour", true, 4, 8, LOSE, 3},
+        {"PvP", true, 4, 8, TIE, 1},        {"Rush Hour 2", false, 4, 4, LOSE, 3}, {"Boss", false, 2, 4, NONE, 0},
+        {"Combat", true, 4, 8, NONE, 0},    {"Normal", true, 4, 8, NONE, 0},
     };
     level.time = 8;
     level.enemyStartUnits = {{.type = SWORD, .amount = 1}};
@@ -176,7 +175,11 @@ TEST_F(BattleFlow, EndlessSkinsGoByKindAndFallBackToTheLevels) {
     for (const UnitBase* unit : Game().enemyUnitList) skins.push_back(unit->unitSkin);
     EXPECT_THAT(skins, testing::ElementsAre(UnitSkin::FIRE, UnitSkin::BONE, UnitSkin::BONE));
     EXPECT_THAT(Game().barricades, testing::IsEmpty());
-    EXPECT_FALSE(play.CanTap("btnTrainMINER"));
+    play.Tap("trainSWORD");
+    play.Tap(play.Widget("trainMINER").rect.Centre());
+    play.Wait(0.5);
+    EXPECT_EQ(PlayerSide().unitNumber[SWORD], 1);
+    EXPECT_EQ(PlayerSide().unitNumber[MINER], 0);
 
     WipeOut(true);
     EXPECT_NEAR(UntilResult(), 1.5, 0.05);

@@ -67,6 +67,15 @@ TEST_F(Statues, TheDefenceShieldIsSteadyAndARenewalRestartsItsTime) {
     EXPECT_EQ(PlayerSide().unitNumber[UnitType::SWORD], 5);
 }
 
+TEST_F(Statues, TheArchersOnTheEndlessKeepReachWhoeverStrikesTheStatue) {
+    Fight(PLAYER_STATUS::PLAYING_ENDLESS);
+    UnitBase& raider = Place(UnitType::SPEAR, true, -12);
+    EnemySide().SetGlobalOrder(GlobalOrder::ATTACK);
+    play.Wait(12);
+    EXPECT_LT(Game().playerGoal->health, Game().playerGoal->healthMax);
+    EXPECT_LT(raider.health, raider.healthMax);
+}
+
 TEST_F(Statues, TheyPayEverySecondAndTheLevelsExtraEveryThirty) {
     level.playerGoldExtra = 50.9f;
     level.enemyGoldExtra = 3.5f;

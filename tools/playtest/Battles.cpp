@@ -9,6 +9,7 @@
 #include "battle/statue/Goal.h"
 #include "foundation/Const.h"
 #include "foundation/player/PlayerData.h"
+#include "foundation/popups/PopupManager.h"
 #include "home/story/ChapterData.h"
 #include "online/pvp/PvpLevelData.h"
 #include "playtest/Interpreter.h"
@@ -97,6 +98,7 @@ void EnterBattle(Playthrough& play, const Level& level, PLAYER_STATUS status) {
     GlobalSetting::Instance().SetStatus(status);
     GlobalSetting::Instance().SetMode(isPvp ? PLAY_MODE::PVP : PLAY_MODE::PVE);
     LeaveLevel(level);
+    PopupManager::Instance().CloseAllPopup();
     LoadScene(Const::SCENE_GAME);
     play.Step(2);
 }
