@@ -97,7 +97,7 @@ TEST_F(BattlePopupsTest, TheVideoDoublesAllButPowerUpsAndIsReportedOnce) {
     Play("journal");
     Leave("btnX2 video");
     Play(R"(journal
-            expect entries has {"name": "currency_earn", "data": {"amount": 600}}
+            expect entries has {"name": "currency_earn", "data": {"amount": "600"}}
             expect entries has {"name": "resource_earn", "data": {"amount": "2"}}
             expect key REWARD_VIDEO_COUNT == 1)");
 }
