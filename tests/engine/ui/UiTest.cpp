@@ -1,0 +1,102 @@
+#include "engine/input/Input.h"
+#include "engine/ui/Inspect.h"
+#include "engine/ui/layout/Layouts.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Label.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using testing::HasSubstr;
+
+// Layouts written for the test, on the game's own theme.
+class UiTest : public EngineTest {
+protected:
+    Node& Build(const std::string& name, std::string_view xml) {
+        files.Write("Layouts/test/" + name + ".xml", xml);
+        Node& root = InstantiateLayout("test/" + name);
+        Step();
+        return root;
+    }
+
+    // Taps where the widget's middle is on the screen, whatever stands there.
+    void TapMiddleOf(const Widget& widget) {
+        const Rect rect = Inspect(const_cast<Widget&>(widget)).rect;
+        const Vec2 middle = rect.min + (rect.max - rect.min) / 2.0F;
+        The<Input>().Press(middle);
+        Step();
+        The<Input>().Release(middle);
+        Step();
+    }
+
+    static std::string TextOf(const Widget& widget) { return Inspect(const_cast<Widget&>(widget)).text; }
+};
+
+TEST_F(UiTest, ACoveredButtonCannotBeTappedUntilItsCoverGoes) {
+    Node& root = Build("Covered", R"(<Canvas>
+        <Button name="under" size="300 200"/>
+        <Group name="cover" size="600 400" blocks="true"/>
+    </Canvas>)");
+    auto& button = root.Child<Button>("under");
+    int taps = 0;
+    button.OnTap(root, [&taps] { ++taps; });
+
+    EXPECT_FALSE(Inspect(button).tapPoint);
+    TapMiddleOf(button);
+    EXPECT_EQ(taps, 0);
+
+    root.Child("cover").SetActive(false);
+    Step();
+    EXPECT_TRUE(Inspect(button).tapPoint);
+    TapMiddleOf(button);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(UiTest, ButtonsTakeTapsWhileGameTimeStandsStill) {
+    Node& root = Build("Paused", R"(<Canvas><Button name="resume" size="300 200"/></Canvas>)");
+    auto& button = root.Child<Button>("resume");
+    int taps = 0;
+    button.OnTap(root, [&taps] { ++taps; });
+    SetTimeScale(0);
+    TapMiddleOf(button);
+    SetTimeScale(1);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(UiTest, ARowClosesUpOverAHiddenChild) {
+    Node& root = Build("Row", R"(<Canvas><Row gap="10">
+        <Group name="a" size="100"/><Group name="b" size="100"/><Group name="c" size="100"/>
+    </Row></Canvas>)");
+    auto left = [&root](std::string_view name) { return Inspect(root.Child<Widget>(name)).rect.min.x; };
+    const float bAt = left("b");
+    ASSERT_GT(left("c"), bAt);
+
+    root.Child("b").SetActive(false);
+    Step();
+    EXPECT_FLOAT_EQ(left("c"), bAt + 55.0F * 1280 / 1920);  // the row is centred, so it shifts by half a place too
+}
+
+TEST_F(UiTest, RichTextShowsWithoutItsTagsAndABareBracketIsText) {
+    Node& root = Build("Rich", R"(<Canvas>
+        <Label name="price" width="800" text="&lt;color=#17FF00&gt;250 &lt;sprite=0&gt; gold"/>
+        <Label name="compare" width="800" text="5 &gt; 3"/>
+    </Canvas>)");
+    EXPECT_EQ(TextOf(root.Child<Label>("price")), "250  gold");
+    EXPECT_EQ(TextOf(root.Child<Label>("compare")), "5 > 3");
+}
+
+TEST_F(UiTest, AMistakeInALayoutNamesItsFileAndLine) {
+    files.Write("Layouts/test/Broken.xml", "<Canvas>\n  <Label name=\"a\"/>\n  <Lable name=\"b\"/>\n</Canvas>");
+    try {
+        InstantiateLayout("test/Broken");
+        FAIL() << "an unknown element was accepted";
+    } catch (const ResourceError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("Broken.xml"));
+        EXPECT_THAT(error.what(), HasSubstr("3"));
+        EXPECT_THAT(error.what(), HasSubstr("Lable"));
+    }
+}
+
+}  // namespace
+}  // namespace engine
