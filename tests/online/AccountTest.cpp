@@ -1,5 +1,6 @@
 #include "foundation/GlobalSetting.h"
 #include "foundation/player/PlayerData.h"
+#include "foundation/popups/Notices.h"
 #include "home/story/ChapterData.h"
 #include "online/account/FacebookLoginManager.h"
 #include "progression/skins/SkinData.h"
@@ -11,6 +12,7 @@ namespace game {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Key;
 using testing::Not;
@@ -235,6 +237,19 @@ TEST_F(AccountTest, ACancelledLoginIsAFailedLogin) {
     LeaveByTheErrorState();
     EXPECT_FALSE(Login().isLoggedIn());
     EXPECT_THAT(Calls("UpdateUserData"), IsEmpty());
+}
+
+TEST_F(AccountTest, ANoticeThatAsksForALoginHandsOverToTheAccountPopup) {
+    Start();
+    PopupNotification::Instance().Show("notice_title", "notice_error", {}, true);
+    Press("buttonLogin");
+    Press("accountName");
+    play->Wait(1);
+    EXPECT_THAT(play->Popups(), ElementsAre(kAccountPopup, "PopupLocalAccount"));
+    play->Type("Ada");
+    Press("btnEnter");
+    play->Until([&] { return play->Popups().empty(); }, "the link", 5);
+    EXPECT_EQ(Login().userName, "Ada");
 }
 
 TEST_F(AccountTest, ALogoutGoesOnWithoutAnUploadThatNeverEnds) {

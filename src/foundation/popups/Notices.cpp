@@ -1,6 +1,7 @@
 #include "foundation/popups/Notices.h"
 
 #include "foundation/language/GameLanguage.h"
+#include "online/account/PopupFacebookProfile.h"
 
 namespace game {
 namespace {
@@ -27,8 +28,12 @@ void PopupNotification::Hide() {
     BasePopup::Hide(Callback);
 }
 
+// The account popup takes over: once it shows, it starts the login, and this notice goes.
 void PopupNotification::LoginFacebook() {
-    Hide();
+    PopupFacebookProfile::Instance().Show(Guarded(*this, [this] {
+        PopupFacebookProfile::Instance().OnClickFacebookLogin();
+        Hide();
+    }));
 }
 
 void PopupNotificationWarning::OnCreate() {
