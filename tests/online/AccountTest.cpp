@@ -117,6 +117,18 @@ TEST_F(AccountTest, TheFirstAccountTakesTheDevicesProgressAndLaterLoginsLinkAtOn
     EXPECT_EQ(Calls("FB_login_complete").size(), 1);
 }
 
+TEST_F(AccountTest, AFirstLoginOnADeviceThatHoldsTheCloudsOwnCopyLinksAtOnce) {
+    StartWithGold("first", 500);
+    LogInAndLink("Ada");
+    LogOut();
+    Saved().DeleteKey("last_facebook_login_id");
+    const std::string stamp = Saved().GetString("LAST_UPDATE_TIME");
+
+    LogInAndLink("Ada");
+    EXPECT_NE(Saved().GetString("LAST_UPDATE_TIME"), stamp);
+    EXPECT_EQ(Cloud().at("LAST_UPDATE_TIME"), Saved().GetString("LAST_UPDATE_TIME"));
+}
+
 TEST_F(AccountTest, TheSameAccountMeetsAConflictAfterPlayWhileLoggedOut) {
     StartWithGold("first", 500);
     LogInAndLink("Ada");
