@@ -2,6 +2,7 @@
 #include "foundation/Const.h"
 #include "foundation/GlobalSetting.h"
 #include "foundation/player/PlayerData.h"
+#include "home/hub/HomeManager.h"
 #include "home/story/ChapterData.h"
 #include "support/GameTest.h"
 
@@ -69,6 +70,18 @@ TEST_F(HomeManagerTest, TheTechnologyBadgeFollowsTheGoldForTheNextResearch) {
     Play("wait 1.1\nexpect shown notiTech");
     PlayerData::Instance().AddGold(-1);
     Play("wait 1.1\nexpect hidden notiTech");
+}
+
+TEST_F(HomeManagerTest, TheArmysButtonsOpenTheirScreensAndTheCampKnowsWhileUpgradesAreOpen) {
+    ComeHome(1);  // before the lesson on skins
+    for (const auto& [button, popup] : {std::pair{"btnUpgrade", "UpgradeUIManager"},
+                                        {"btnSkin", "PopupBuySkin"},
+                                        {"btnTechnology", "PopupTechnology"}}) {
+        Play(fmt::format("press {}\nuntil popup {}\nwait 0.5", button, popup));
+        EXPECT_EQ(HomeManager::Instance().isShowUpgrade, popup == std::string_view("UpgradeUIManager"));
+        Play(fmt::format("press {}/btnClose\nuntil gone {}", popup, popup));
+        EXPECT_FALSE(HomeManager::Instance().isShowUpgrade);
+    }
 }
 
 TEST_F(HomeManagerTest, TheRankingAsksALoggedOutPlayerToLogInAndTheProfileNeedsTheNetwork) {

@@ -54,7 +54,9 @@ void HomeManager::OnCreate() {
     OnTap("btnProfile", [this] { ShowPopupFacebookProfile(); });
     OnTap("btnLeaderboard", [this] { ShowPopupPvpLeaderboard(); });
     FacebookLoginManager& account = FacebookLoginManager::Instance();
-    account.avatarChanged.Subscribe(*this, [this, &account] { UpdateFacebookAvatarIcon(account.avatarSprite); });
+    account.avatarChanged.Subscribe(*this, [this, &account] {
+        account.avatarSprite.empty() ? ClearFacebookAvatarIcon() : UpdateFacebookAvatarIcon(account.avatarSprite);
+    });
 }
 
 // The steps keep their order: the popups that open here stack in it, and the play context is read before it is reset.
