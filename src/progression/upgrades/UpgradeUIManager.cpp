@@ -1,8 +1,10 @@
 #include "progression/upgrades/UpgradeUIManager.h"
 
 #include "foundation/Const.h"
+#include "foundation/GlobalSetting.h"
 #include "foundation/analytics/GlobalEventManager.h"
 #include "foundation/saving/Saved.h"
+#include "home/hub/HomeManager.h"
 #include "online/backend/PlayFapManager.h"
 #include "online/backend/Sync.h"
 #include "progression/talents/TalentInfo.h"
@@ -15,12 +17,19 @@ namespace {
 
 constexpr DailyCounter kFreeGoldVideos{Sync::FREEGOLD, "LAST_DAY_FREE_GOLD"};
 
+// The camp keeps the flag while the screen is open over it.
+void MarkOpenAtHome(bool open) {
+    HomeManager* home = HomeManager::Existing();
+    if (home && GlobalSetting::Instance().SCREEN() == GAMESCREEN::HOME) home->isShowUpgrade = open;
+}
+
 }  // namespace
 
 void UpgradeUIManager::Show() {
     GlobalEventManager::Instance().OnClickTracking("upgrade");
     kFreeGoldVideos.ResetIfNewDay();
     EnterProgressionScreen();
+    MarkOpenAtHome(true);
 
     UnitSelectBar& tabs = Get<UnitSelectBar>("tabs");
     tabs.selected.Subscribe(*this, [this](UnitType type) {
@@ -33,6 +42,7 @@ void UpgradeUIManager::Show() {
 
 void UpgradeUIManager::Hide() {
     LeaveProgressionScreen();
+    MarkOpenAtHome(false);
     PlayFapManager::Instance().SendKeys(
         {Const::GOLD, Const::GEM, Const::POWER_SCORE, Const::STATUE_LEVEL, Const::UNIT_TALENT, Const::UNIT_LEVEL});
     BasePopup::Hide(RestoreConfirmPopup);

@@ -66,6 +66,24 @@ def _brandish(build):
     return clip(build, (0, low, "out"), (0.25, high), (0.6, low))
 
 
+def _wave(build):
+    """A greeting with the free hand, three times to and fro."""
+    glad = build.stance.but(mood="glad", lean=build.stance.lean + 3, nod=build.stance.nod + 6)
+    keys = [(0, build.stance, "out")]
+    for beat in range(3):
+        keys += [(0.2 + 0.4 * beat, glad.but(near=(-128, 0.95, 28))), (0.4 + 0.4 * beat, glad.but(near=(-98, 0.95, 4)))]
+    return clip(build, *keys, (1.6, glad.but(near=(-110, 0.95, 16))), (1.9, build.stance))
+
+
+def _cook(build):
+    """Bent over a pot, stirring in slow rounds with whatever is in hand."""
+    bent = build.stance.but(mood="glad", lean=build.stance.lean - 9, nod=build.stance.nod - 8, hip=(2, -3))
+    rounds = [(-28, -4), (-12, 6), (-24, 14), (-40, 4)]
+    keys = [(0.3 * i, bent.but(far=swung(build.stance.far, aim, grip), hip=(2, -3 - (i % 2))))
+            for i, (aim, grip) in enumerate(rounds)]
+    return clip(build, *keys, (1.2, bent.but(far=swung(build.stance.far, *rounds[0]))))
+
+
 def _lose(build):
     rest = build.stance.but(mood="hurt")
     sat = rest.but(hip=(-6, -27), lean=-12, nod=-16, far=(35, 0.95, -88), near=(-8, 0.95, 8), hat=(3, -3, -9),
@@ -145,6 +163,9 @@ def manners(kind, build):
         "cheer1": clip(build, *_cheer(build, 30 / heavy ** 2)),
         "cheer2": _brandish(build),
         "lose": _lose(build),
+        "wave": _wave(build),
+        "cook": _cook(build),
+        "jump": clip(build, *_cheer(build, 54 / heavy ** 2), (0.95, build.stance)),
         "die1": _die_backwards(build, 0.55 * heavy, 8),
         "die2": _die_forwards(build),
         "knockback_die": _die_backwards(build, 0.5, 36),

@@ -1,0 +1,167 @@
+#include "home/hub/HomeManager.h"
+
+#include "battle/stats/CharacterData.h"
+#include "engine/storage/Settings.h"
+#include "engine/ui/Widget.h"
+#include "foundation/Const.h"
+#include "foundation/GlobalSetting.h"
+#include "foundation/analytics/GlobalEventManager.h"
+#include "foundation/effects/EffectUIManager.h"
+#include "foundation/language/GameLanguage.h"
+#include "foundation/player/PlayerData.h"
+#include "foundation/popups/Notices.h"
+#include "foundation/sound/SoundManager.h"
+#include "home/story/ChapterData.h"
+#include "online/account/FacebookLoginManager.h"
+#include "online/account/PopupFacebookProfile.h"
+#include "online/ads/AdsManager.h"
+#include "online/leaderboard/PopupPvpLeaderboard.h"
+#include "online/platform/GooglePlayInAppManager.h"
+#include "progression/skins/screen/PopupBuySkin.h"
+#include "progression/technology/PopupTechnology.h"
+#include "progression/upgrades/UpgradeUIManager.h"
+
+namespace game {
+namespace {
+
+constexpr char kFirstTimeCheckPacks[] = "FIRST_TIME_CHECK_PACKS";
+constexpr char kReviewAsked[] = "review";
+constexpr int kLevelsBeforeChapterPages = 3;  // below this the chapter screen keeps to its first page
+constexpr int kLevelsBeforeReview = 4;
+constexpr float kBobHeight = 8;
+constexpr float kBobSeconds = 1;
+constexpr Vec2 kAccountPictureSize{90};
+constexpr Vec2 kDefaultPictureSize{60};
+
+void Press(std::string_view name, std::string_view location = {}) {
+    const GlobalEventManager& hub = GlobalEventManager::Instance();
+    hub.OnButtonClick(name);
+    if (!location.empty()) hub.OnClickTracking(location);
+}
+
+}  // namespace
+
+void HomeManager::Configure(const Config& fields) {
+    fields.Read("defaultIcon", defaultIcon);
+    if (defaultIcon.empty()) fields.Fail("the profile button needs a default picture");
+}
+
+void HomeManager::OnCreate() {
+    OnTap("btnPlay", [this] { OnPlayClick(); });
+    OnTap("btnUpgrade", [this] { OnUpgradeClick(); });
+    OnTap("btnSkin", [this] { OnSkinClick(); });
+    OnTap("btnTechnology", [this] { ShowPopupTechnology(); });
+    OnTap("btnProfile", [this] { ShowPopupFacebookProfile(); });
+    OnTap("btnLeaderboard", [this] { ShowPopupPvpLeaderboard(); });
+    FacebookLoginManager& account = FacebookLoginManager::Instance();
+    account.avatarChanged.Subscribe(*this, [this, &account] {
+        account.avatarSprite.empty() ? ClearFacebookAvatarIcon() : UpdateFacebookAvatarIcon(account.avatarSprite);
+    });
+}
+
+// The steps keep their order: the popups that open here stack in it, and the play context is read before it is reset.
+void HomeManager::OnStart() {
+    GlobalSetting& app = GlobalSetting::Instance();
+    app.SetSCREEN(GAMESCREEN::HOME);
+    AdsManager::Instance().ShowBanner(false);
+    AdsManager::Instance().showingLoadAd = false;
+    SoundManager::Instance().PlayHomeMusic(MusicType::Home);
+    SetChapterPage();
+
+    // The offer packs, the endless entry's label, the daily gift, the news and the tasks' badge are prepared here.
+    UpdateFacebookAvatarIcon(FacebookLoginManager::Instance().avatarSprite);
+    EffectUIManager::Instance().AnimIn();
+    EffectUIManager::Instance().hUDManager->SetActive(true);
+
+    // The first visit's weekly calendar, the lobby, tournament or challenges that a battle came from, and the
+    // challenger prompt open here, in that order.
+    ShowReviewPrompt();
+    StartBobbing("changllengeRect");
+    StartBobbing("pvpRect");
+    app.STATUS = PLAYER_STATUS::NONE;
+    app.MODE = PLAY_MODE::NONE;
+    SubscribeBadgeChecks();
+}
+
+void HomeManager::OnDisable() {
+    GlobalSetting::Instance().EvtCounttime.Unsubscribe(*this);
+}
+
+void HomeManager::SetChapterPage() const {
+    ChapterData& story = ChapterData::Instance();
+    story.currentChapterIndex =
+        PlayerData::Instance().HighestLevel() >= kLevelsBeforeChapterPages ? story.HighestChapter() - 1 : 0;
+}
+
+void HomeManager::ShowReviewPrompt() const {
+    Settings& saved = The<Settings>();
+    if (PlayerData::Instance().HighestLevel() <= kLevelsBeforeReview || saved.GetInt(kReviewAsked) != 0) return;
+    saved.SetInt(kReviewAsked, 1);
+    GooglePlayInAppManager::Instance().Review();
+}
+
+// Up and back down, linearly and for ever, to draw the eye to the battles against other players.
+void HomeManager::StartBobbing(std::string_view place) {
+    Node& node = Child(place);
+    Tween(*this, kBobSeconds).MoveYTo(node, node.position.y + kBobHeight).Eased(Ease::Linear).Yoyo();
+}
+
+void HomeManager::SubscribeBadgeChecks() {
+    // The wheel's and the weekly calendar's checks come first, once their buttons are here.
+    GlobalSetting::Instance().EvtCounttime.Subscribe(*this, [this] { CheckNotiTechnology(); });
+}
+
+void HomeManager::CheckNotiTechnology() {
+    SetVisible("notiTech", PlayerData::Instance().Gold() >= CharacterData::Instance().GetGoldForUpgradeTechnology());
+}
+
+void HomeManager::OnPlayClick() {
+    Press("open_story", "story");
+    SoundManager::Instance().SwitchSceneSFX();
+    Settings& saved = The<Settings>();
+    if (!saved.HasKey(kFirstTimeCheckPacks)) saved.SetInt(kFirstTimeCheckPacks, 1);
+    EffectUIManager::Instance().FadeToScene(Const::SCENE_SELECT_CHAPTER);
+}
+
+void HomeManager::OnSkinClick() {
+    Press("open_skin");
+    PopupBuySkin::Instance().ShowPopupSkin();
+}
+
+void HomeManager::OnUpgradeClick() {
+    Press("open_upgrade");
+    UpgradeUIManager::Instance().Show();
+}
+
+void HomeManager::ShowPopupTechnology() {
+    Press("open_technology", "technology");
+    PopupTechnology::Instance().Show();
+}
+
+void HomeManager::ShowPopupFacebookProfile() {
+    GlobalEventManager::Instance().OnClickTracking("profile");
+    if (!GlobalSetting::NetworkRequirement()) return ShowNoNetwork();
+    PopupFacebookProfile::Instance().Show();
+}
+
+void HomeManager::ShowPopupPvpLeaderboard() {
+    GlobalEventManager::Instance().OnClickTracking("ranking");
+    if (!FacebookLoginManager::Instance().isLoggedIn()) {
+        PopupNotification::Instance().Show(Localize("popup_pvp_rank_title"), Localize("notice_login_required"));
+        return;
+    }
+    PopupPvpLeaderboard::Instance().Show();
+}
+
+void HomeManager::UpdateFacebookAvatarIcon(const std::string& icon) {
+    if (!FacebookLoginManager::Instance().isLoggedIn() || icon.empty()) return;
+    SetSprite("facebookAvatar", icon);
+    Get<Widget>("facebookAvatar").SetSize(kAccountPictureSize);
+}
+
+void HomeManager::ClearFacebookAvatarIcon() {
+    SetSprite("facebookAvatar", defaultIcon);
+    Get<Widget>("facebookAvatar").SetSize(kDefaultPictureSize);
+}
+
+}  // namespace game

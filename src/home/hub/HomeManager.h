@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/SingletonView.h"
+
+namespace game {
+
+// The camp between battles, and the way to every other screen. As it opens it sets up the screen for a returning
+// player, shows what is due and starts its badge checks; other screens call it to refresh a badge or the profile
+// picture.
+class HomeManager : public SingletonView<HomeManager> {
+public:
+    bool isShowUpgrade = false;  // held for the upgrade screen while it is open
+    bool isShowShop = false;     // held for the shop while it is open
+
+    void OnPlayClick();
+    void OnSkinClick();
+    void OnUpgradeClick();
+    void ShowPopupTechnology();
+    void ShowPopupFacebookProfile();
+    void ShowPopupPvpLeaderboard();
+
+    // The profile picture: the account's, when the player is logged in and it has arrived, or the default one.
+    void UpdateFacebookAvatarIcon(const std::string& icon);
+    void ClearFacebookAvatarIcon();
+
+    // Lights the technology badge while the gold pays for a research.
+    void CheckNotiTechnology();
+
+    void Configure(const Config& fields) override;
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDisable() override;
+
+private:
+    void SetChapterPage() const;
+    void ShowReviewPrompt() const;
+    void StartBobbing(std::string_view place);
+    void SubscribeBadgeChecks();
+
+    std::string defaultIcon;
+};
+
+}  // namespace game

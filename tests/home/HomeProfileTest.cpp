@@ -1,0 +1,31 @@
+#include "engine/ui/widgets/Image.h"
+#include "home/hub/HomeManager.h"
+#include "online/account/FacebookLoginManager.h"
+#include "support/OnlineTest.h"
+
+namespace game {
+namespace {
+
+class HomeProfileTest : public OnlineTest {
+protected:
+    Image& Picture() { return HomeManager::Instance().Get<Image>("facebookAvatar"); }
+};
+
+TEST_F(HomeProfileTest, TheProfileButtonShowsTheAccountsPictureWhileLoggedIn) {
+    Start();
+    LoadScene("HomeLanscape");
+    play->Wait(1);
+    EXPECT_EQ(Picture().SpriteName(), "icons/account");
+
+    LogInAndLink("Ann");
+    play->Until([] { return FacebookLoginManager::Instance().avatarIsLoaded; }, "the picture", 5);
+    EXPECT_EQ(Picture().SpriteName(), FacebookLoginManager::Instance().avatarSprite);
+    EXPECT_EQ(Picture().Size(), Vec2{90});
+
+    LogOut();
+    EXPECT_EQ(Picture().SpriteName(), "icons/account");
+    EXPECT_EQ(Picture().Size(), Vec2{60});
+}
+
+}  // namespace
+}  // namespace game
