@@ -80,6 +80,9 @@ void HomeManager::OnStart() {
     StartBobbing("pvpRect");
     app.STATUS = PLAYER_STATUS::NONE;
     app.MODE = PLAY_MODE::NONE;
+}
+
+void HomeManager::OnEnable() {
     SubscribeBadgeChecks();
 }
 

@@ -30,8 +30,9 @@ public:
 
     void Configure(const Config& fields) override;
     void OnCreate() override;
+    void OnEnable() override;
     void OnStart() override;
-    void OnDisable() override;
+    void OnDisable() override;  // the badge checks pause with the screen
 
 private:
     void SetChapterPage() const;
