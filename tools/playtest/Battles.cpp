@@ -68,6 +68,17 @@ void EnterStoryLevel(Playthrough& play, int number, std::string_view difficulty)
     EnterBattle(play, *level);
 }
 
+// The endless battle that the player has reached, as its entry on the home screen starts it.
+void EnterEndlessLevel(Playthrough& play) {
+    play.StartOnce();
+    if (!DailyChallengesDataManager::Instance().CurrentEndlessLevel()) throw PlayError("the endless ladder is climbed");
+    GlobalSetting::Instance().SetStatus(PLAYER_STATUS::PLAYING_ENDLESS);
+    GlobalSetting::Instance().SetMode(PLAY_MODE::PVE);
+    PopupManager::Instance().CloseAllPopup();
+    LoadScene(Const::SCENE_GAME);
+    play.Step(2);
+}
+
 }  // namespace
 
 Level QuietLevel() {
@@ -130,6 +141,10 @@ void AddBattleCommands(Interpreter& interpreter) {
     interpreter.Add("level", [&](Words& words) {
         const int number = RoundToInt(words.Number());
         EnterStoryLevel(play, number, words.Rest());
+        return Json();
+    });
+    interpreter.Add("endless", [&](Words&) {
+        EnterEndlessLevel(play);
         return Json();
     });
 }

@@ -7,6 +7,7 @@
 #include "battle/levels/Level.h"
 #include "battle_ui/hud/GameUIManager.h"
 #include "battle_ui/results/PopupEndgameLandscape.h"
+#include "shop/tasks/AchievementManager.h"
 
 namespace game {
 
@@ -49,6 +50,7 @@ bool GameManager::FixResult(GameResult result) {
     if (IsOver()) return false;
     result_ = result;
     playing_ = false;
+    AchievementManager::Save(true);  // the kills of the battle count, whatever follows
     return true;
 }
 

@@ -11,7 +11,8 @@ Achievement Achievement::FromConfig(const Config& fields) {
             .endValue = target,
             .content_key = fields.Get<std::string>("content_key"),
             .continuous = fields.Get("continuous", false),
-            .reward = fields.Get<GameReward>("reward")};
+            .reward = fields.Get<GameReward>("reward"),
+            .picture = fields.Get<std::string>("picture")};
 }
 
 void Achievement::UpdateEndValue(int progress) {

@@ -55,6 +55,7 @@ struct Achievement {
     std::string content_key;  // a text whose {0} is the target
     bool continuous = false;  // the target moves on after each claim
     GameReward reward;
+    std::string picture;  // the sprite beside its row
 
     static Achievement FromConfig(const Config& fields);
 

@@ -1,0 +1,104 @@
+#include "shop/challenges/ItemDailyChallenge.h"
+
+#include "engine/storage/Settings.h"
+#include "foundation/Const.h"
+#include "foundation/GlobalSetting.h"
+#include "foundation/analytics/GlobalEventManager.h"
+#include "foundation/analytics/Vocabulary.h"
+#include "foundation/effects/EffectUIManager.h"
+#include "foundation/language/GameLanguage.h"
+#include "foundation/popups/Notices.h"
+#include "foundation/saving/Saved.h"
+#include "online/account/FacebookLoginManager.h"
+#include "online/ads/AdsManager.h"
+#include "online/ads/WatchVideo.h"
+#include "shop/challenges/DailyChallengesDataManager.h"
+#include "shop/challenges/PopupDailyChallenges.h"
+
+namespace game {
+namespace {
+
+using enum PLAYER_STATUS;
+
+constexpr int kFreePlays = 2;
+constexpr int kChallengeUnlockLevel = 4;
+constexpr int kVideoPlayUnlockLevel = 5;
+
+int PlaysToday(const std::string& counter) {
+    return counter.empty() ? 0 : The<Settings>().GetInt(counter);
+}
+
+void ShowPassLevelNotice(int level) {
+    PopupNotification::Instance().Show(Localize("notice_title"), Localize("notice_pass_level", level));
+}
+
+}  // namespace
+
+void ItemDailyChallenge::Configure(const Config& fields) {
+    fields.Read("status", status);
+}
+
+void ItemDailyChallenge::OnCreate() {
+    OnTap(listButtons[kPlay], [this] { OnPlayClick(); });
+    OnTap(listButtons[kVideo], [this] { OnPlayVideoClick(); });
+    SetInfo();
+}
+
+std::string ItemDailyChallenge::CounterKey(PLAYER_STATUS status) {
+    if (status == PLAYING_DAILY_SURVIVAL) return DailyChallengesDataManager::countSurvival;
+    if (status == PLAYING_DAILY_COMBAT) return DailyChallengesDataManager::countCombat;
+    return {};
+}
+
+bool ItemDailyChallenge::IsPvp() const {
+    return status == PLAYING_CONQUER || status == PLAYING_TOURNAMENT;
+}
+
+void ItemDailyChallenge::SetInfo() {
+    countStr = CounterKey(status);
+    const int plays = PlaysToday(countStr);
+    // The conquer lobby and the tournament have no doors here yet, so their entries are announced only.
+    if (IsPvp()) return TurnOnButton(kComingSoon);
+    TurnOnButton(plays < kFreePlays ? kPlay : plays == kFreePlays ? kVideo : kLock);
+    SetText(std::string(listButtons[kPlay]) + "/tvCount",
+            Format("{0} {1}/{2}", Localize("btn_play"), kFreePlays - plays, kFreePlays));
+}
+
+void ItemDailyChallenge::TurnOnButton(int index) {
+    for (int i = 0; i < std::ssize(listButtons); ++i) SetVisible(listButtons[i], i == index);
+}
+
+void ItemDailyChallenge::OnPlayClick() {
+    if (IsPvp()) return;
+    GlobalEventManager::Instance().OnClickTracking(status == PLAYING_DAILY_SURVIVAL ? "survival" : "combat");
+    if (!GlobalSetting::HighestLevelRequirement(kChallengeUnlockLevel))
+        return ShowPassLevelNotice(kChallengeUnlockLevel);
+    if (!GlobalSetting::NetworkRequirement()) return StartBattle();
+    AdsManager::Instance().ShowInter(Guarded(*this, [this] { StartBattle(); }));
+}
+
+void ItemDailyChallenge::OnPlayVideoClick() {
+    if (!GlobalSetting::HighestLevelRequirement(kVideoPlayUnlockLevel)) return ShowNotice("notice_survival_unlock");
+    const AdsLocation placement = status == PLAYING_DAILY_SURVIVAL ? AdsLocation::DCSurvival : AdsLocation::DCCombat;
+    WatchVideo(*this, placement, [this] { HandleVideoPlay(); });
+}
+
+// The extra play of the day also starts with the advantage that a video buys.
+void ItemDailyChallenge::HandleVideoPlay() const {
+    The<Settings>().SetInt(Const::WATCH_VIDEO_CONFIRM, 1);
+    StartChallenge(status, true);
+    FacebookLoginManager::Instance().SaveProgress(countStr);
+}
+
+void ItemDailyChallenge::StartChallenge(PLAYER_STATUS status, bool counted) {
+    DailyChallengesDataManager::Instance().ChallengeLevel = Level(status);
+    GlobalSetting& app = GlobalSetting::Instance();
+    app.SetStatus(status);
+    app.SetMode(PLAY_MODE::PVE);
+    if (Node* hud = EffectUIManager::Instance().hUDManager) hud->SetActive(false);
+    if (const std::string counter = CounterKey(status); counted && !counter.empty()) AddToSaved(counter);
+    if (PopupDailyChallenges* list = PopupDailyChallenges::Existing()) list->Hide();
+    LoadScene(Const::SCENE_GAME);
+}
+
+}  // namespace game
