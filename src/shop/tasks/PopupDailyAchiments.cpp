@@ -33,11 +33,6 @@ bool IsListed(ACHIEVEMENTTYPE type) {
            AchievementManager::Instance().HasRecord(ACHIEVEMENTTYPE::ACHIEVEMENT_complete_chapter_1);
 }
 
-std::chrono::seconds UntilTomorrow() {
-    const DateTime now = Now();
-    return std::chrono::duration_cast<std::chrono::seconds>(StartOfDay(now) + kDay - now);
-}
-
 }  // namespace
 
 void PopupDailyAchiments::OnCreate() {
@@ -97,7 +92,11 @@ void PopupDailyAchiments::SetScrolling(bool scrolls) {
 // The daily page says when its tasks start again; at midnight they do, in front of the player.
 void PopupDailyAchiments::RunRenewalCountdown() {
     const auto wording = [](std::chrono::seconds left) { return Localize("popup_tasks_renew", FormatHours(left)); };
-    Countdown::Run(Child("renewal"), UntilTomorrow, wording, [this] {
+    const DateTime midnight = StartOfDay(Now()) + kDay;
+    const auto untilMidnight = [midnight] {
+        return std::chrono::duration_cast<std::chrono::seconds>(midnight - Now());
+    };
+    Countdown::Run(Child("renewal"), untilMidnight, wording, [this] {
         PlayerData::Instance().Check7day();
         Init();
         RunRenewalCountdown();
