@@ -1,3 +1,4 @@
+#include "battle_ui/powerups/PowerupData.h"
 #include "engine/core/Calendar.h"
 #include "foundation/player/PlayerData.h"
 #include "shop/tasks/AchievementManager.h"
@@ -92,6 +93,22 @@ TEST_F(TasksPopupTest, AVideoDoublesTheRewardAndAVideoCutShortPaysNothing) {
     EXPECT_EQ(GoldGained(), 300);
     Play("journal\nexpect entries has {\"name\": \"ads_rewarded_complete\", \"data\": {\"location\": \"DailyTasks\"}}");
     EXPECT_EQ(AchievementManager::Instance().GetAchievementData(DAILY_spin).status, ACHIEVEMENTSTATUS::RECEIVED);
+}
+
+TEST_F(TasksPopupTest, ARandomPowerUpIsDrawnAnewAtEachClaim) {
+    const auto owned = [] {
+        int total = 0;
+        for (const Powerup& powerup : PowerupData::Instance().Powerups) total += powerup.Amount();
+        return total;
+    };
+    for (int day = 0; day < 2; ++day) {
+        Open(R"({"DAILY_use_booster":{"progress":3,"status":1}})");
+        const int before = owned();
+        RowOf(DAILY_use_booster).ClaimReward();
+        Play("wait 3");
+        EXPECT_EQ(owned(), before + 1);
+        EXPECT_EQ(AchievementManager::Instance().Definition(DAILY_use_booster).reward.TYPE, REWARDTYPE::BOOSTERRANDOM);
+    }
 }
 
 TEST_F(TasksPopupTest, AtMidnightTheDailyPageStartsAgainInFrontOfThePlayer) {
