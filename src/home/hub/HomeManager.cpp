@@ -20,6 +20,9 @@
 #include "progression/skins/screen/PopupBuySkin.h"
 #include "progression/technology/PopupTechnology.h"
 #include "progression/upgrades/UpgradeUIManager.h"
+#include "shop/challenges/PopupDailyChallenges.h"
+#include "shop/tasks/AchievementManager.h"
+#include "shop/tasks/PopupDailyAchiments.h"
 
 namespace game {
 namespace {
@@ -53,6 +56,9 @@ void HomeManager::OnCreate() {
     OnTap("btnTechnology", [this] { ShowPopupTechnology(); });
     OnTap("btnProfile", [this] { ShowPopupFacebookProfile(); });
     OnTap("btnLeaderboard", [this] { ShowPopupPvpLeaderboard(); });
+    OnTap("btnAchievement", [this] { ShowPopupAchivement(); });
+    OnTap("btnDailyChallenge", [this] { OnDailyChallengeClick(); });
+    AchievementManager::Instance().EvtChanged.Subscribe(*this, [this] { CheckNotiAchievement(); });
     FacebookLoginManager& account = FacebookLoginManager::Instance();
     account.avatarChanged.Subscribe(*this, [this, &account] {
         account.avatarSprite.empty() ? ClearFacebookAvatarIcon() : UpdateFacebookAvatarIcon(account.avatarSprite);
@@ -68,13 +74,14 @@ void HomeManager::OnStart() {
     SoundManager::Instance().PlayHomeMusic(MusicType::Home);
     SetChapterPage();
 
-    // The offer packs, the endless entry's label, the daily gift, the news and the tasks' badge are prepared here.
+    // The offer packs, the endless entry's label, the daily gift and the news are prepared here.
+    CheckNotiAchievement();
     UpdateFacebookAvatarIcon(FacebookLoginManager::Instance().avatarSprite);
     EffectUIManager::Instance().AnimIn();
     EffectUIManager::Instance().hUDManager->SetActive(true);
 
-    // The first visit's weekly calendar, the lobby, tournament or challenges that a battle came from, and the
-    // challenger prompt open here, in that order.
+    // The first visit's weekly calendar opens before, and the challenger prompt after, the popup of the last battle.
+    ReopenPopupOfLastBattle();
     ShowReviewPrompt();
     StartBobbing("changllengeRect");
     StartBobbing("pvpRect");
@@ -84,6 +91,12 @@ void HomeManager::OnStart() {
 
 void HomeManager::OnEnable() {
     SubscribeBadgeChecks();
+}
+
+// The lobby and the tournament are to come back here too.
+void HomeManager::ReopenPopupOfLastBattle() const {
+    if (GlobalSetting::Instance().CheckStatus(PLAYER_STATUS::PLAYING_DAILY_COMBAT))
+        PopupDailyChallenges::Instance().Show();
 }
 
 void HomeManager::OnDisable() {
@@ -116,6 +129,10 @@ void HomeManager::SubscribeBadgeChecks() {
 
 void HomeManager::CheckNotiTechnology() {
     SetVisible("notiTech", PlayerData::Instance().Gold() >= CharacterData::Instance().GetGoldForUpgradeTechnology());
+}
+
+void HomeManager::CheckNotiAchievement() {
+    SetVisible("notiAchievement", AchievementManager::Instance().AnyClaimable());
 }
 
 void HomeManager::OnPlayClick() {
@@ -154,6 +171,16 @@ void HomeManager::ShowPopupPvpLeaderboard() {
         return;
     }
     PopupPvpLeaderboard::Instance().Show();
+}
+
+void HomeManager::ShowPopupAchivement() {
+    Press("open_achievements", "achievements");
+    PopupDailyAchiments::Instance().Show();
+}
+
+void HomeManager::OnDailyChallengeClick() {
+    GlobalEventManager::Instance().OnClickTracking("challenges");
+    PopupDailyChallenges::Instance().Show();
 }
 
 void HomeManager::UpdateFacebookAvatarIcon(const std::string& icon) {

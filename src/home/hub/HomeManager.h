@@ -20,6 +20,8 @@ public:
     void ShowPopupTechnology();
     void ShowPopupFacebookProfile();
     void ShowPopupPvpLeaderboard();
+    void ShowPopupAchivement();
+    void OnDailyChallengeClick();
 
     // The profile picture: the account's, when the player is logged in and it has arrived, or the default one.
     void UpdateFacebookAvatarIcon(const std::string& icon);
@@ -27,6 +29,9 @@ public:
 
     // Lights the technology badge while the gold pays for a research.
     void CheckNotiTechnology();
+
+    // Lights the tasks' badge while a task or an achievement can be claimed.
+    void CheckNotiAchievement();
 
     void Configure(const Config& fields) override;
     void OnCreate() override;
@@ -37,6 +42,7 @@ public:
 private:
     void SetChapterPage() const;
     void ShowReviewPrompt() const;
+    void ReopenPopupOfLastBattle() const;
     void StartBobbing(std::string_view place);
     void SubscribeBadgeChecks();
 
