@@ -3,9 +3,17 @@
 #include "home/ambience/Guest.h"
 #include "home/ambience/PaintingFrame.h"
 #include "home/ambience/QuorrelShowcase.h"
+#include "home/chapters/ChapterManager.h"
+#include "home/chapters/DifficultBar.h"
+#include "home/chapters/LevelItem.h"
+#include "home/chapters/MapMarks.h"
+#include "home/chapters/PopupConfirmChapter.h"
+#include "home/chest/ChestLevelProgress.h"
+#include "home/chest/PopupOpenChestLandscape.h"
 #include "home/hub/HomeManager.h"
 #include "home/story/ChapterData.h"
 #include "home/tutorials/AnimBoxTuto.h"
+#include "home/tutorials/ChapterTutorialManager.h"
 #include "home/tutorials/GameUITutorial.h"
 #include "home/tutorials/NewTutorialManager.h"
 #include "home/tutorials/NewTutorialRetreat.h"
@@ -20,6 +28,12 @@ void RegisterHome(Catalogue& catalogue) {
                             TutorialGameplay>();
     catalogue.AddComponents<HomeManager, Guest, PaintingFrame, QuorrelShowcase>();
     catalogue.AddScene(Const::SCENE_HOME);
+
+    catalogue.AddComponents<ChapterManager, LevelItem, ChapterPosition, ButtonCampaign, BossIconAnimation, DifficultBar,
+                            ChestLevelProgress, ChapterTutorialManager>();
+    catalogue.AddScene(Const::SCENE_SELECT_CHAPTER);
+    catalogue.AddPopup<PopupConfirmChapter>([] { PopupConfirmChapter::Instance().Show(4, 1, 1); });
+    catalogue.AddPopup<PopupOpenChestLandscape>([] { PopupOpenChestLandscape::Instance().Show({}); });
 }
 
 }  // namespace game
