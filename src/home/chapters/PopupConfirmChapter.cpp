@@ -141,7 +141,8 @@ void PopupConfirmChapter::ReloadGameData() const {
         Get<Avatar>(TileOf("player", type) + "/avatar").Show(ListedUnit::OfPlayer(type));
 
         const std::string enemy = TileOf("enemy", type);
-        const bool fielded = std::ranges::find(confirmLevel.enemyUnits, type, &ReinforceUnit::type) != confirmLevel.enemyUnits.end();
+        const bool fielded =
+            std::ranges::find(confirmLevel.enemyUnits, type, &ReinforceUnit::type) != confirmLevel.enemyUnits.end();
         SetVisible(enemy + "/avatar", fielded);
         SetVisible(enemy + "/notAllowed", !fielded);
         if (fielded) Get<Avatar>(enemy + "/avatar").Show(ListedUnit::OfLevel(type, confirmLevel));
@@ -226,6 +227,9 @@ void PopupConfirmChapter::ShowTutorialSkin() {
 
 // Darkens the popup and raises `button` over the darkness, with the hand on it.
 void PopupConfirmChapter::Lift(std::string_view button) {
+    // Mask and all go over the frame's own close button.
+    Get<Widget>("maskObj").MoveUnder(GetNode());
+    Get<Widget>("lifted").MoveUnder(GetNode());
     SetVisible("maskObj", true);
     SetVisible("handObj", true);
     Widget& control = Get<Widget>(button);

@@ -1,0 +1,152 @@
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/widgets/Image.h"
+#include "foundation/GlobalSetting.h"
+#include "foundation/player/PlayerData.h"
+#include "home/EndlessEntry.h"
+#include "home/chapters/ChapterManager.h"
+#include "home/chapters/LevelItem.h"
+#include "home/story/ChapterData.h"
+#include "shop/challenges/DailyChallengesDataManager.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+// The first chapter with these levels won, each with its stars, and the next one open.
+std::string Record(const std::vector<std::pair<int, int>>& won) {
+    Json chapter = Json::array();
+    for (const auto& [level, stars] : won) chapter.push_back({{"levelId", level}, {"star", stars}});
+    return Json{{"1", chapter}}.dump();
+}
+
+class ChapterScreenTest : public GameTest {
+protected:
+    void OpenMap(int highestLevel, const std::string& record) {
+        Saved().SetInt(PlayerData::KEY_HIGHEST_LEVEL, highestLevel);
+        Saved().SetString("CHAPTER_DATA", record);
+        Saved().SetInt("TUTORIAL_GAMEPLAY", 1);
+        Saved().SetInt("TUTORIAL_RETREAT", 1);
+        Start();
+        play.Open("ChapterSelect");
+        play.Wait(1);
+    }
+
+    std::string Sprite(std::string_view name) { return dynamic_cast<Image&>(*play.Widget(name).widget).SpriteName(); }
+
+    // The hand's finger tip lies on the control at every shape of window.
+    void ExpectHandOn(std::string_view hand, std::string_view control) {
+        for (const Vec2 window : {Vec2{960, 720}, Vec2{1680, 720}, Vec2{1280, 720}}) {
+            The<Screen>().size = window;
+            play.Step(2);
+            const Vec2 tip = CanvasToScreen(play.Widget(hand).widget->CanvasPosition());
+            EXPECT_TRUE(play.Widget(control).rect.Contains(tip)) << control << " at a width of " << window.x;
+            EXPECT_TRUE(play.CanTap(control)) << control << " at a width of " << window.x;
+        }
+    }
+};
+
+TEST_F(ChapterScreenTest, EachLevelShowsWhetherItIsWonOpenOrLocked) {
+    OpenMap(6, Record({{1, 3}, {2, 2}, {3, 1}, {4, 1}, {5, 1}, {6, 1}}));
+
+    EXPECT_EQ(Sprite("level2/button/levelPanel"), "ui/level_won");
+    EXPECT_EQ(Sprite("level2/stars/star1"), "ui/star_earned");
+    EXPECT_EQ(Sprite("level2/stars/star2"), "ui/star_empty");
+    EXPECT_FLOAT_EQ(play.Widget("level2/stars/star1").widget->GetNode().scale.x, 1.12f);
+    EXPECT_FLOAT_EQ(play.Widget("level2/stars/star2").widget->GetNode().scale.x, 1);
+
+    EXPECT_EQ(Sprite("level7/button/levelPanel"), "ui/level_next");
+    EXPECT_TRUE(play.IsShown("level7/sword"));
+    EXPECT_TRUE(play.CanTap("level7/button"));
+    EXPECT_FALSE(play.CanTap("level8/button"));
+    EXPECT_EQ(Sprite("level10/button/levelPanel"), "ui/level_boss");
+    EXPECT_TRUE(play.IsShown("level10/boss"));
+
+    // The popup opens on the next difficulty to win, and no later one.
+    for (const auto& [level, tab] :
+         {std::pair{"level1", "barINSANE"}, {"level2", "barINSANE"}, {"level3", "barHARD"}, {"level7", "barNORMAL"}}) {
+        Play(fmt::format("tap {}/button\nuntil popup PopupConfirmChapter\nwait 0.5", level));
+        EXPECT_EQ(Sprite(tab), "ui/tab_selected") << level;
+        Play("tap btnClose\nuntil gone PopupConfirmChapter");
+    }
+}
+
+TEST_F(ChapterScreenTest, AfterTheLastLevelTheMapStaysOnTheLastPage) {
+    Saved().SetInt(PlayerData::KEY_HIGHEST_LEVEL, 20);
+    Saved().DeleteKey("CHAPTER_DATA");
+    Start();
+    ChapterData& story = ChapterData::Instance();
+    story.Load();
+    EXPECT_EQ(story.HighestChapter(), 3) << "the record keeps its empty next chapter";
+    story.currentChapterIndex = story.HighestChapter() - 1;
+
+    play.Open("ChapterSelect");
+    play.Wait(1);
+    EXPECT_TRUE(play.IsShown("chapter2"));
+    EXPECT_FALSE(play.IsShown("btnNext"));
+    Play("tap btnPrevious");
+    EXPECT_TRUE(play.IsShown("chapter1"));
+    EXPECT_FALSE(play.IsShown("chapter2"));
+    EXPECT_FALSE(play.IsShown("btnPrevious"));
+    EXPECT_EQ(story.currentChapterIndex, 0);
+
+    ChapterManager::Instance().MoveBy(-1);
+    EXPECT_EQ(ChapterManager::Instance().ChapterIndex(), 0);
+    Play("tap btnNext");
+    EXPECT_EQ(story.currentChapterIndex, 1) << "the next visit opens on that page";
+}
+
+TEST_F(ChapterScreenTest, TheEndlessButtonEntersTheRungReachedAndNothingPastTheTop) {
+    Saved().SetInt(PlayerData::KEY_HIGHEST_ENDLESS_LEVEL, 1);
+    OpenMap(4, Record({{1, 1}, {2, 1}, {3, 1}, {4, 1}}));
+    EXPECT_EQ(play.Widget("campaignText").text, "Endless 2");
+
+    DailyChallengesDataManager& ladder = DailyChallengesDataManager::Instance();
+    const std::size_t rungs = ladder.listEndlessLevel.size();
+    PlayerData::Instance().SetHighestEndlessLevel(static_cast<int>(rungs));
+    Play("tap btnCampaign\nuntil popup PopupNotification");
+    EXPECT_EQ(play.Scene(), "ChapterSelect");
+
+    PlayerData::Instance().SetHighestEndlessLevel(1);
+    EnterEndless();
+    play.Wait(1);
+    EXPECT_EQ(play.Scene(), "GameLanscape");
+    EXPECT_EQ(GlobalSetting::Instance().STATUS, PLAYER_STATUS::PLAYING_ENDLESS);
+    EXPECT_EQ(ladder.ChallengeLevel->id, ladder.listEndlessLevel[1].id);
+}
+
+TEST_F(ChapterScreenTest, TheEndlessButtonWaitsForTheFirstRungAndTheTutorials) {
+    for (const auto& [highest, endless, shown] : {std::tuple{1, 3, false}, {2, 0, false}, {2, 1, true}}) {
+        Saved().SetInt(PlayerData::KEY_HIGHEST_ENDLESS_LEVEL, endless);
+        OpenMap(highest, Record({}));
+        EXPECT_EQ(play.IsShown("btnCampaign"), shown) << highest << " " << endless;
+    }
+}
+
+TEST_F(ChapterScreenTest, TheGuideWaitsForTheStarAndPointsAtTheNextLessonAtEveryShape) {
+    Saved().SetString("HAS_STAR", "TRUE");
+    OpenMap(1, Record({{1, 1}}));
+    EXPECT_FALSE(play.CanTap("level2/button")) << "the mask is down while the star flies";
+    EXPECT_FALSE(play.IsShown("guideHand"));
+    play.Wait(2);
+    EXPECT_TRUE(play.IsShown("guideHand"));
+    EXPECT_EQ(Sprite("level2/stars/star0"), "ui/star_hint");
+    ExpectHandOn("guideHand", "level2/button");
+    EXPECT_FALSE(play.CanTap("btnBack"));
+    EXPECT_FALSE(play.CanTap("level1/button"));
+}
+
+TEST_F(ChapterScreenTest, TheGuideShowsOnlyBetweenTheFirstWinAndTheThirdClear) {
+    // Level 3 cleared some other way, and level 1 not yet won.
+    for (const auto& [highest, record] : {std::pair{3, Record({{1, 1}})}, {0, Record({})}, {1, Record({})}}) {
+        OpenMap(highest, record);
+        play.Wait(1);
+        EXPECT_FALSE(play.IsShown("guideMask")) << record;
+    }
+    OpenMap(2, Record({{1, 1}, {2, 1}}));
+    EXPECT_TRUE(play.IsShown("guideHand"));
+    ExpectHandOn("guideHand", "level3/button");
+}
+
+}  // namespace
+}  // namespace game
