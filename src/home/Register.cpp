@@ -18,6 +18,7 @@
 #include "home/tutorials/NewTutorialManager.h"
 #include "home/tutorials/NewTutorialRetreat.h"
 #include "home/tutorials/StoryIntro.h"
+#include "home/tutorials/TutorialEndless.h"
 #include "home/tutorials/TutorialGameplay.h"
 
 namespace game {
@@ -30,7 +31,7 @@ void RegisterHome(Catalogue& catalogue) {
     catalogue.AddScene(Const::SCENE_HOME);
 
     catalogue.AddComponents<ChapterManager, LevelItem, ChapterPosition, ButtonCampaign, BossIconAnimation, DifficultBar,
-                            ChestLevelProgress, ChapterTutorialManager>();
+                            ChestLevelProgress, ChapterTutorialManager, TutorialEndless>();
     catalogue.AddScene(Const::SCENE_SELECT_CHAPTER);
     catalogue.AddPopup<PopupConfirmChapter>([] { PopupConfirmChapter::Instance().Show(4, 1, 1); });
     catalogue.AddPopup<PopupOpenChestLandscape>([] { PopupOpenChestLandscape::Instance().Show({}); });
