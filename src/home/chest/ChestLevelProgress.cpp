@@ -20,6 +20,12 @@ void ShowBarText(const View& view, float value) {
 
 void ChestLevelProgress::OnCreate() {
     OnTap("btnChest", [this] { OnChestClick(); });
+    PopupManager::Instance().EvtPopupClose.Subscribe(*this, [this](BasePopup* popup) { HandleClosePopup(popup); });
+}
+
+// A chest that was put back full shakes again.
+void ChestLevelProgress::HandleClosePopup(const BasePopup* popup) {
+    if (dynamic_cast<const PopupOpenChestLandscape*>(popup)) CheckValue();
 }
 
 void ChestLevelProgress::OnStart() {

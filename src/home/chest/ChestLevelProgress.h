@@ -4,6 +4,8 @@
 
 namespace game {
 
+class BasePopup;
+
 // The star chest on the chapter screen: a bar of the stars collected towards the next chest, and the chest, which
 // shakes and opens its popup once ten are in. A star won in the last battle flies in as the screen opens.
 class ChestLevelProgress : public SingletonView<ChestLevelProgress> {
@@ -20,6 +22,7 @@ public:
     void OnStart() override;
 
 private:
+    void HandleClosePopup(const BasePopup* popup);
     Routine CollectStar();
     void ShowBar(float value);
     void ShowState();
