@@ -11,6 +11,7 @@
 #include "foundation/player/PlayerData.h"
 #include "foundation/popups/Notices.h"
 #include "foundation/sound/SoundManager.h"
+#include "home/EndlessEntry.h"
 #include "home/story/ChapterData.h"
 #include "online/account/FacebookLoginManager.h"
 #include "online/account/PopupFacebookProfile.h"
@@ -35,6 +36,7 @@ constexpr float kBobHeight = 8;
 constexpr float kBobSeconds = 1;
 constexpr Vec2 kAccountPictureSize{90};
 constexpr Vec2 kDefaultPictureSize{60};
+constexpr char kEndlessLabel[] = "btnEndless/caption";
 
 void Press(std::string_view name, std::string_view location = {}) {
     const GlobalEventManager& hub = GlobalEventManager::Instance();
@@ -58,6 +60,7 @@ void HomeManager::OnCreate() {
     OnTap("btnLeaderboard", [this] { ShowPopupPvpLeaderboard(); });
     OnTap("btnAchievement", [this] { ShowPopupAchivement(); });
     OnTap("btnDailyChallenge", [this] { OnDailyChallengeClick(); });
+    OnTap("btnEndless", [] { OnEndlessClick(); });
     AchievementManager::Instance().EvtChanged.Subscribe(*this, [this] { CheckNotiAchievement(); });
     FacebookLoginManager& account = FacebookLoginManager::Instance();
     account.avatarChanged.Subscribe(*this, [this, &account] {
@@ -74,7 +77,8 @@ void HomeManager::OnStart() {
     SoundManager::Instance().PlayHomeMusic(MusicType::Home);
     SetChapterPage();
 
-    // The offer packs, the endless entry's label, the daily gift and the news are prepared here.
+    // The offer packs, the daily gift and the news are prepared here.
+    SetText(kEndlessLabel, Localize("campaign_title", PlayerData::Instance().HighestEndlessLevel() + 1));
     CheckNotiAchievement();
     UpdateFacebookAvatarIcon(FacebookLoginManager::Instance().avatarSprite);
     EffectUIManager::Instance().AnimIn();
@@ -133,6 +137,11 @@ void HomeManager::CheckNotiTechnology() {
 
 void HomeManager::CheckNotiAchievement() {
     SetVisible("notiAchievement", AchievementManager::Instance().AnyClaimable());
+}
+
+void HomeManager::OnEndlessClick() {
+    GlobalEventManager::Instance().OnClickTracking("campaign");
+    EnterEndless();
 }
 
 void HomeManager::OnPlayClick() {

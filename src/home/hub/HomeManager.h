@@ -22,6 +22,7 @@ public:
     void ShowPopupPvpLeaderboard();
     void ShowPopupAchivement();
     void OnDailyChallengeClick();
+    static void OnEndlessClick();
 
     // The profile picture: the account's, when the player is logged in and it has arrived, or the default one.
     void UpdateFacebookAvatarIcon(const std::string& icon);
