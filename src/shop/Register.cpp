@@ -1,18 +1,41 @@
+#include "foundation/AppConfig.h"
 #include "foundation/Catalogue.h"
+#include "foundation/language/GameLanguage.h"
+#include "shop/badges/Badges.h"
+#include "shop/badges/NotificationIngameManager.h"
 #include "shop/challenges/DailyChallengesDataManager.h"
 #include "shop/challenges/ItemDailyChallenge.h"
 #include "shop/challenges/PopupDailyChallenges.h"
+#include "shop/gifts/Popup7day.h"
+#include "shop/gifts/PopupDailyGift.h"
+#include "shop/gifts/PopupHourGifts.h"
+#include "shop/news/PopupNews.h"
+#include "shop/reminders/OfflineNotificationManager.h"
 #include "shop/tasks/AchievementManager.h"
 #include "shop/tasks/Mission.h"
 #include "shop/tasks/PopupDailyAchiments.h"
+#include "shop/wheel/PopupLuckySpin.h"
 
 namespace game {
 
 void RegisterShop(Catalogue& catalogue) {
     catalogue.AddComponents<AchievementManager, DailyChallengesDataManager, ItemDailyChallenge, Mission>();
+    catalogue.AddComponents<OfflineNotificationManager, NotificationIngameManager, NotiCanBuySkin, NotiCanUpgrade,
+                            NotiCanSpendCurrency, NotiCanClaimHourGift, NotiCanGetFreeBooster, NotiCanOpenProgressChest,
+                            FreeCoinIsReady, BoxGift, DayRewards, HourGiftItem, NewsItemReward>();
 
     catalogue.AddPopup<PopupDailyAchiments>([] { PopupDailyAchiments::Instance().Show(); });
     catalogue.AddPopup<PopupDailyChallenges>([] { PopupDailyChallenges::Instance().Show(); });
+    catalogue.AddPopup<PopupDailyGift>([] { PopupDailyGift::Instance().Show(); });
+    catalogue.AddPopup<Popup7day>([] { Popup7day::Instance().Show(); });
+    catalogue.AddPopup<PopupHourGifts>([] { PopupHourGifts::Instance().Show(); });
+    catalogue.AddPopup<PopupLuckySpin>([] { PopupLuckySpin::Instance().Show(); });
+    catalogue.AddPopup<PopupNews>([] {
+        AppConfig& config = AppConfig::Instance();
+        if (!config.hasNews)
+            config.SetNews("news_sample", GameLanguage::Get("popup_news_sample"), "gold_1000,gem_20,booster_2_1");
+        PopupNews::Instance().Show();
+    });
 }
 
 }  // namespace game

@@ -1,0 +1,111 @@
+#include "shop/badges/Badges.h"
+
+#include <array>
+
+#include "engine/storage/Settings.h"
+#include "foundation/GlobalSetting.h"
+#include "foundation/player/PlayerData.h"
+#include "shop/badges/NotificationIngameManager.h"
+#include "shop/gifts/HourGifts.h"
+
+namespace game {
+namespace {
+
+constexpr int kHourGiftsADay = 4;  // the id of the last gift
+constexpr int kFreeBoostersADay = 2;
+constexpr int kFreeGoldADay = 3;
+constexpr std::array kChestLevels{1, 4, 8, 13, 17};
+constexpr int kLastChestLevel = 17;
+
+NotificationIngameManager& Relay() {
+    return NotificationIngameManager::Instance();
+}
+
+}  // namespace
+
+void Badge::Configure(const Config& fields) {
+    fields.ReadOptional("image", image_);
+}
+
+void Badge::OnCreate() {
+    Subscribe();
+    Check();
+}
+
+void Badge::Check() {
+    if (Node* image = GetNode().FindChild(image_)) image->SetActive(IsDue());
+}
+
+bool NotiCanBuySkin::IsDue() const {
+    return NotificationIngameManager::CheckAllSkin();
+}
+
+void NotiCanBuySkin::Subscribe() {
+    Relay().EvtGoldChange.Subscribe(*this, [this] { Check(); });
+    Relay().EvtGemChange.Subscribe(*this, [this] { Check(); });
+}
+
+bool NotiCanUpgrade::IsDue() const {
+    return NotificationIngameManager::CheckAllUnit();
+}
+
+void NotiCanUpgrade::Subscribe() {
+    Relay().EvtGoldChange.Subscribe(*this, [this] { Check(); });
+    Relay().EvtGemChange.Subscribe(*this, [this] { Check(); });
+}
+
+bool NotiCanSpendCurrency::IsDue() const {
+    return NotificationIngameManager::CheckAllSkin() || NotificationIngameManager::CheckAllUnit();
+}
+
+void NotiCanSpendCurrency::Subscribe() {
+    Relay().EvtGoldChange.Subscribe(*this, [this] { Check(); });
+    Relay().EvtGemChange.Subscribe(*this, [this] { Check(); });
+    Relay().EvtChangeScene.Subscribe(*this, [this] { Check(); });
+}
+
+bool NotiCanClaimHourGift::IsDue() const {
+    return HourGifts::LastClaimed() < kHourGiftsADay;
+}
+
+void NotiCanClaimHourGift::Subscribe() {
+    HourGifts::ResetIfNewDay();
+    GlobalSetting::Instance().EvtCounttime.Subscribe(*this, [this] { Check(); });
+}
+
+bool NotiCanGetFreeBooster::IsDue() const {
+    return The<Settings>().GetInt("FREE_BOOSTER_VIDEO_COUNT") < kFreeBoostersADay;
+}
+
+bool NotiCanOpenProgressChest::HasChest(int highestLevel) {
+    const Settings& saved = The<Settings>();
+    for (const int milestone : kChestLevels) {
+        if (saved.HasKey(fmt::format("RECEIVED_CHEST_LEVEL_{0}", milestone))) continue;
+        if (milestone != kLastChestLevel && milestone < highestLevel) return true;
+        if (milestone == kLastChestLevel && highestLevel >= kLastChestLevel &&
+            saved.GetInt("complete_all_level") == 1) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool NotiCanOpenProgressChest::IsDue() const {
+    return HasChest(PlayerData::Instance().HighestLevel());
+}
+
+bool FreeCoinIsReady::IsDue() const {
+    return The<Settings>().GetInt("FREE_GOLD_VIDEO_COUNT") < kFreeGoldADay;
+}
+
+void FreeCoinIsReady::Subscribe() {
+    Relay().GetFreeCoinEvent.Subscribe(*this, [this] { Check(); });
+}
+
+bool Noti7day::IsDue(const std::vector<Noti7day>& records) {
+    const int today = PlayerData::Instance().Day();
+    const auto found = std::ranges::find(records, today, &Noti7day::day);
+    return found != records.end() && The<Settings>().GetInt(found->key) == 0;
+}
+
+}  // namespace game
