@@ -3,6 +3,7 @@
 #include "battle/stats/CharacterData.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Widget.h"
+#include "foundation/AppConfig.h"
 #include "foundation/Const.h"
 #include "foundation/GlobalSetting.h"
 #include "foundation/analytics/GlobalEventManager.h"
@@ -22,8 +23,13 @@
 #include "progression/technology/PopupTechnology.h"
 #include "progression/upgrades/UpgradeUIManager.h"
 #include "shop/challenges/PopupDailyChallenges.h"
+#include "shop/gifts/Popup7day.h"
+#include "shop/gifts/PopupDailyGift.h"
+#include "shop/gifts/PopupHourGifts.h"
+#include "shop/news/PopupNews.h"
 #include "shop/tasks/AchievementManager.h"
 #include "shop/tasks/PopupDailyAchiments.h"
+#include "shop/wheel/PopupLuckySpin.h"
 
 namespace game {
 namespace {
@@ -61,6 +67,12 @@ void HomeManager::OnCreate() {
     OnTap("btnAchievement", [this] { ShowPopupAchivement(); });
     OnTap("btnDailyChallenge", [this] { OnDailyChallengeClick(); });
     OnTap("btnEndless", [] { OnEndlessClick(); });
+    OnTap("btnDailyGift", [this] { OnDailyClick(); });
+    OnTap("btnHourGift", [this] { OnHourGiftClick(); });
+    OnTap("btnWeekly", [this] { ShowPopup7day(); });
+    OnTap("btnLuckyWheel", [this] { ShowLuckySpin(); });
+    OnTap("btnNewsObj", [this] { OnNewsClick(); });
+    for (int day = 0; day < PlayerData::kDaysInWeek; ++day) lsNoti7Day.push_back({day, PlayerData::DayClaimKey(day)});
     AchievementManager::Instance().EvtChanged.Subscribe(*this, [this] { CheckNotiAchievement(); });
     FacebookLoginManager& account = FacebookLoginManager::Instance();
     account.avatarChanged.Subscribe(*this, [this, &account] {
@@ -77,14 +89,18 @@ void HomeManager::OnStart() {
     SoundManager::Instance().PlayHomeMusic(MusicType::Home);
     SetChapterPage();
 
-    // The offer packs, the daily gift and the news are prepared here.
+    // The offer packs are prepared here.
     SetText(kEndlessLabel, Localize("campaign_title", PlayerData::Instance().HighestEndlessLevel() + 1));
+    SetVisible("btnDailyGift", PlayerData::Instance().CanTakeDailyGift());
+    if (!PlayerData::Instance().CanTakeDailyGift()) Log::Info("NodailyGift");
+    CheckNews();
     CheckNotiAchievement();
     UpdateFacebookAvatarIcon(FacebookLoginManager::Instance().avatarSprite);
     EffectUIManager::Instance().AnimIn();
     EffectUIManager::Instance().hUDManager->SetActive(true);
 
     // The first visit's weekly calendar opens before, and the challenger prompt after, the popup of the last battle.
+    if (!The<Settings>().HasKey(Popup7day::FIRST_TIME_VISITING_HOME)) Popup7day::Instance().Show();
     ReopenPopupOfLastBattle();
     ShowReviewPrompt();
     StartBobbing("changllengeRect");
@@ -127,12 +143,61 @@ void HomeManager::StartBobbing(std::string_view place) {
 }
 
 void HomeManager::SubscribeBadgeChecks() {
-    // The wheel's and the weekly calendar's checks come first, once their buttons are here.
-    GlobalSetting::Instance().EvtCounttime.Subscribe(*this, [this] { CheckNotiTechnology(); });
+    GlobalSetting::Instance().EvtCounttime.Subscribe(*this, [this] {
+        CheckNoti();
+        CheckNoti7day();
+        CheckNotiTechnology();
+    });
 }
 
 void HomeManager::CheckNotiTechnology() {
     SetVisible("notiTech", PlayerData::Instance().Gold() >= CharacterData::Instance().GetGoldForUpgradeTechnology());
+}
+
+void HomeManager::CheckNoti() {
+    // The offers' countdowns run here first, once the offer packs are on the hub.
+    SetVisible("notiLucky", PlayerData::Instance().TimeSpinLuckyWheel() - Now() <= std::chrono::seconds(0));
+}
+
+void HomeManager::CheckNoti7day() {
+    if (Noti7day::IsDue(lsNoti7Day)) SetVisible("noti7day", true);
+}
+
+void HomeManager::CheckNews() {
+    const bool unread = AppConfig::Instance().hasNews && The<Settings>().GetInt(PopupNews::WHATS_NEW) == 0;
+    SetVisible("btnNewsObj", unread);
+}
+
+void HomeManager::OffButtonDailyGift() {
+    SetVisible("btnDailyGift", false);
+}
+
+void HomeManager::OnDailyClick() {
+    Press("open_daily_gifts", "daily_gifts");
+    PopupDailyGift::Instance().Show();
+}
+
+void HomeManager::OnHourGiftClick() {
+    GlobalEventManager::Instance().Send("click_hour_gifts");
+    Press("open_hour_gifts", "hour_gifts");
+    PopupHourGifts::Instance().Show();
+}
+
+void HomeManager::ShowPopup7day() {
+    GlobalEventManager::Instance().Send("click_weekly");
+    Press("open_weekly_gifs", "weeky_gifts");
+    Popup7day::Instance().Show();
+}
+
+void HomeManager::ShowLuckySpin() {
+    GlobalEventManager::Instance().Send("click_lucky_spin");
+    Press("open_lucky_wheel", "wheel");
+    PopupLuckySpin::Instance().Show();
+}
+
+void HomeManager::OnNewsClick() {
+    GlobalEventManager::Instance().OnClickTracking("whats_new");
+    PopupNews::Instance().Show();
 }
 
 void HomeManager::CheckNotiAchievement() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "foundation/SingletonView.h"
+#include "shop/badges/Badges.h"
 
 namespace game {
 
@@ -23,6 +25,15 @@ public:
     void ShowPopupAchivement();
     void OnDailyChallengeClick();
     static void OnEndlessClick();
+    void OnDailyClick();
+    void OnHourGiftClick();
+    void ShowPopup7day();
+    void ShowLuckySpin();
+    void OnNewsClick();
+
+    // The daily gift's button goes once the gift is taken; the news button shows while unread news waits.
+    void OffButtonDailyGift();
+    void CheckNews();
 
     // The profile picture: the account's, when the player is logged in and it has arrived, or the default one.
     void UpdateFacebookAvatarIcon(const std::string& icon);
@@ -33,6 +44,10 @@ public:
 
     // Lights the tasks' badge while a task or an achievement can be claimed.
     void CheckNotiAchievement();
+
+    // Lights the wheel's badge while a free spin is due, and the calendar's while today's cell is unclaimed.
+    void CheckNoti();
+    void CheckNoti7day();
 
     void Configure(const Config& fields) override;
     void OnCreate() override;
@@ -48,6 +63,7 @@ private:
     void SubscribeBadgeChecks();
 
     std::string defaultIcon;
+    std::vector<Noti7day> lsNoti7Day;
 };
 
 }  // namespace game

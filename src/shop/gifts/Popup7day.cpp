@@ -9,6 +9,7 @@
 #include "foundation/util/FunctionCommon.h"
 #include "foundation/widgets/Countdown.h"
 #include "foundation/widgets/RewardTiles.h"
+#include "home/hub/HomeManager.h"
 #include "online/account/FacebookLoginManager.h"
 #include "online/ads/WatchVideo.h"
 
@@ -172,6 +173,7 @@ void Popup7day::Collect(bool doubled) {
     if (lsReward.empty()) return;
     EffectUIManager::Instance().CollectRewards(lsReward);
     ShowButtons(false);
+    if (const HomeManager* home = HomeManager::Existing()) home->SetVisible("noti7day", false);
     Hide();
 }
 

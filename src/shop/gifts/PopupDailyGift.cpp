@@ -9,6 +9,7 @@
 #include "foundation/effects/EffectUIManager.h"
 #include "foundation/player/PlayerData.h"
 #include "foundation/sound/SoundManager.h"
+#include "home/hub/HomeManager.h"
 #include "online/account/FacebookLoginManager.h"
 #include "online/ads/WatchVideo.h"
 
@@ -180,6 +181,7 @@ void PopupDailyGift::HandleTakeGift() {
     PlayerData::Instance().MarkDailyGiftTaken();
     FacebookLoginManager::Instance().SaveProgress(Const::TAKE_DAILY);
     EffectUIManager::Instance().CollectRewards(listRewards);
+    if (HomeManager* home = HomeManager::Existing()) home->OffButtonDailyGift();
     RunMethod(kCloseAfterSeconds, [this] { Close(); });
 }
 

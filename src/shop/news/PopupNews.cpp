@@ -6,6 +6,7 @@
 #include "foundation/AppConfig.h"
 #include "foundation/effects/EffectUIManager.h"
 #include "foundation/widgets/RewardTiles.h"
+#include "home/hub/HomeManager.h"
 #include "online/account/FacebookLoginManager.h"
 
 namespace game {
@@ -74,7 +75,9 @@ void PopupNews::Close() {
     }
     config.hasNews = false;
     saved.SetInt(WHATS_NEW, 1);
-    Hide();
+    Hide([] {
+        if (HomeManager* home = HomeManager::Existing()) home->CheckNews();
+    });
 }
 
 }  // namespace game
