@@ -11,7 +11,10 @@ namespace {
 
 class HomeManagerTest : public GameTest {
 protected:
-    HomeManagerTest() { Saved().SetString("CHAPTER_DATA", kTwoChapters); }
+    HomeManagerTest() {
+        Saved().SetString("CHAPTER_DATA", kTwoChapters);
+        Saved().SetInt("FIRST_TIME_VISITING_HOME", 1);  // a returning player, whom the calendar does not greet
+    }
 
     // Comes home from a battle of the given kind.
     void ComeHome(int highestLevel, PLAYER_STATUS status = PLAYER_STATUS::NONE) {

@@ -13,6 +13,7 @@ protected:
 
 TEST_F(HomeProfileTest, TheProfileButtonShowsTheAccountsPictureWhileLoggedIn) {
     Start();
+    Saved().SetInt("FIRST_TIME_VISITING_HOME", 1);
     LoadScene("HomeLanscape");
     play->Wait(1);
     EXPECT_EQ(Picture().SpriteName(), "icons/account");
