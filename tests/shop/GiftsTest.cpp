@@ -19,6 +19,12 @@ protected:
 
     int Gold() { return Saved().GetInt("key_gold"); }
     int Gems() { return Saved().GetInt("key_gem"); }
+    // The amount on a box's caption: " X1000" or a booster's picture and " X2".
+    int Amount(std::string_view box) {
+        const std::string caption = play.Widget(fmt::format("{}/textGiftAnchor/textGift/text", box)).text;
+        return std::stoi(caption.substr(caption.rfind('X') + 1));
+    }
+
     static int Boosters() {
         int owned = 0;
         for (const Powerup& row : PowerupData::Instance().Powerups) owned += row.Amount();
@@ -61,9 +67,12 @@ TEST_F(GiftsTest, ThePickedBoxAndOneOpenedByVideoArePaidOnce) {
     Play(std::string("tap box0/btnAds\n") + kVideoCutShort);
     Play("expect shown box0/btnAds\nexpect shown btnLostIt\nexpect key take_daily == 1");
 
+    const int before = Gold() + Gems() + Boosters();
+    const int shown = Amount("box1") + Amount("box2");
     Play(std::string("tap box2/btnAds\n") + kVideo);
     Play("expect hidden box0/btnAds\nexpect hidden btnLostIt\nwait 2\nexpect key take_daily == 0\nwait 3");
     EXPECT_THAT(play.Popups(), testing::Not(testing::Contains("PopupDailyGift")));
+    EXPECT_EQ(Gold() + Gems() + Boosters() - before, shown) << "the picked box and the one opened by video, no more";
     EXPECT_THAT(Play("journal").dump(), testing::HasSubstr("DailyGifts"));
 }
 
@@ -72,10 +81,10 @@ TEST_F(GiftsTest, TheDailyGiftPaysWhatItsBoxesShowAndStaysDueWhenClosedUncollect
     Play("open PopupDailyGift\nwait 1\ntap PopupDailyGift/btnClose\nwait 1\nexpect key take_daily == 1");
 
     Play("open PopupDailyGift\nwait 1\ntap box0/button\nwait 2");
-    const std::string caption = play.Widget("box0/textGiftAnchor/textGift/text").text;
+    const int shown = Amount("box0");
     const int before = Gold() + Gems() + Boosters();
     Play("tap btnLostIt\nwait 4\nexpect key take_daily == 0");
-    EXPECT_EQ(Gold() + Gems() + Boosters() - before, std::stoi(caption.substr(caption.rfind('X') + 1)));
+    EXPECT_EQ(Gold() + Gems() + Boosters() - before, shown);
 
     Start();
     EXPECT_FALSE(PlayerData::Instance().CanTakeDailyGift()) << "the same day";

@@ -41,11 +41,15 @@ TEST_F(WheelAndNewsTest, AFreeSpinPaysTheLandedSlotOnceHoweverTheWheelIsClosed) 
             expect key key_time_spin has "2026-03-02T18:00"
             until widget btnReward 10
             wait 3)");
-    // The first spin lands on one of the three best: 100 gems, a rare booster or 5000 gold.
+    // The first spin lands on one of the three best, and pays the one under the pointer: 100 gems, a rare booster or
+    // 5000 gold.
+    const float turn = PopupLuckySpin::Instance().Child("rectSpin").rotation;
+    const int slot = static_cast<int>(std::lround(turn / 45)) % 8;
     PopupLuckySpin::Instance().Hide();
     Play("wait 3");
-    const int paid = Wealth() - before;
-    EXPECT_TRUE(paid == 100 || paid == 1 || paid == 5000) << paid;
+    const int paid[] = {100, 1, 5000};
+    ASSERT_LT(slot, 3);
+    EXPECT_EQ(Wealth() - before, paid[slot]) << "slot " << slot;
     EXPECT_THAT(play.Popups(), testing::Not(testing::Contains("PopupLuckySpin")));
     EXPECT_EQ(AchievementManager::Instance().GetAchievementData(ACHIEVEMENTTYPE::DAILY_spin).progress, 1);
 

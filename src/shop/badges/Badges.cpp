@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/storage/Settings.h"
+#include "engine/ui/Widget.h"
 #include "foundation/GlobalSetting.h"
 #include "foundation/player/PlayerData.h"
 #include "shop/badges/NotificationIngameManager.h"
@@ -28,6 +29,11 @@ void Badge::Configure(const Config& fields) {
 }
 
 void Badge::OnCreate() {
+    // Each badge pulses at a speed of its own, so that a row of them does not beat in step.
+    if (Node* image = GetNode().FindChild(image_); image && image->Find<Widget>()) {
+        const auto [slowest, fastest] = PulseSpeeds();
+        image->Get<Widget>().decoration.period /= World::Current().cosmetic.Float(slowest, fastest);
+    }
     Subscribe();
     Check();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/Prelude.h"
@@ -20,6 +21,7 @@ public:
 protected:
     virtual bool IsDue() const = 0;
     virtual void Subscribe() {}
+    virtual std::pair<float, float> PulseSpeeds() const { return {0.5f, 1}; }
 
 private:
     std::string image_ = "badge";
@@ -29,6 +31,7 @@ private:
 class NotiCanBuySkin : public Badge {
     bool IsDue() const override;
     void Subscribe() override;
+    std::pair<float, float> PulseSpeeds() const override { return {0.1f, 0.8f}; }
 };
 
 // Some unit or the statue can be upgraded.

@@ -5,7 +5,6 @@
 #include "engine/ui/Widgets.h"
 #include "foundation/AppConfig.h"
 #include "foundation/effects/EffectUIManager.h"
-#include "foundation/widgets/RewardTiles.h"
 #include "home/hub/HomeManager.h"
 #include "online/account/FacebookLoginManager.h"
 
@@ -27,9 +26,7 @@ void NewsItemReward::SetInfo(const GameReward& reward) {
                 SetSprite("imgIcon", picture);
             }
             break;
-        default:
-            if (const std::string picture = RewardIcon(reward); !picture.empty()) SetSprite("imgIcon", picture);
-            break;
+        default: break;  // the cell keeps its own picture
     }
     SetText("tvValue", reward.VALUE);
 }
