@@ -88,6 +88,20 @@ TEST_F(RemindersAndBadgesTest, UpgradeAndChestBadgesFollowTheirRules) {
     EXPECT_TRUE(NotiCanOpenProgressChest::HasChest(17));
 }
 
+TEST_F(RemindersAndBadgesTest, TheCampsBadgesFollowTheWalletAndTheHourGifts) {
+    Saved().SetInt("FIRST_TIME_VISITING_HOME", 1);
+    Saved().SetInt("LAST_HOUR_GIFT", 4);
+    Saved().SetString("LAST_TIME_HOUR_GIFT", "2026-01-01T08:00:00");
+    Start();
+    Play("open HomeLanscape\nwait 1.5\nexpect hidden btnUpgrade/badge\nexpect shown btnHourGift/badge");
+    EXPECT_EQ(Saved().GetInt("LAST_HOUR_GIFT"), -1) << "another day's claims are forgotten";
+
+    PlayerData::Instance().SetGold(100);
+    Play("expect shown btnUpgrade/badge");
+    Saved().SetInt("LAST_HOUR_GIFT", 4);
+    Play("wait 1.5\nexpect hidden btnHourGift/badge");
+}
+
 TEST_F(RemindersAndBadgesTest, TheWeeklyBadgeShowsWhileTodaysCellIsUnclaimed) {
     Start();
     std::vector<Noti7day> records;
