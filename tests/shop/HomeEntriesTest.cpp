@@ -10,6 +10,7 @@ class HomeEntriesTest : public GameTest {
 protected:
     void ComeHome(PLAYER_STATUS status, std::string_view tasks = "{}") {
         Saved().SetInt("highest_level", 10);
+        Saved().SetInt("FIRST_TIME_VISITING_HOME", 1);  // a returning player, whom the calendar does not greet
         Saved().SetString("ACHIEVEMENT_DATA", std::string(tasks));
         Start();
         GlobalSetting::Instance().STATUS = status;
