@@ -64,13 +64,11 @@ GameReward DailyGiftContent::Reward() const {
     return {};
 }
 
-std::string DailyGiftContent::Caption() const {
-    std::string icon = typeGift == TypeGift::Gem ? kGemTag : kGoldTag;
-    if (typeGift == TypeGift::PowerUp_Rank0 || typeGift == TypeGift::PowerUp_Rahk1) {
-        // The booster's own picture: the table's tags index a sprite set that only the battle's labels carry.
-        icon = "<sprite=" + PowerupData::GetThumbnail(idPower) + ">";
-    }
-    return icon + " X" + std::to_string(number);
+std::string DailyGiftContent::Icon() const {
+    if (typeGift == TypeGift::Gem) return kGemTag;
+    if (typeGift == TypeGift::Coin) return kGoldTag;
+    // The booster's own picture: the table's tags index a sprite set that only the battle's labels carry.
+    return "<sprite=" + PowerupData::GetThumbnail(idPower) + ">";
 }
 
 }  // namespace game

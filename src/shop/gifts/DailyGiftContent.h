@@ -6,7 +6,7 @@
 
 namespace game {
 
-// What a box may hold. Saved nowhere; the numbers name the kinds in analytics.
+// What a daily gift box may hold: gems, gold, or a common or a rare booster.
 enum class TypeGift { Gem = 0, Coin = 1, PowerUp_Rank0 = 2, PowerUp_Rahk1 = 3 };
 
 // The content of one daily gift box, as a roll of 0 to 99 and a draw from a booster list decide it.
@@ -23,8 +23,11 @@ struct DailyGiftContent {
 
     GameReward Reward() const;
 
-    // The caption over an opened box: the currency's or the booster's icon tag, then " X" and the amount.
-    std::string Caption() const;
+    // The currency's or the booster's icon tag.
+    std::string Icon() const;
+
+    // The caption over an opened box: the icon tag, then " X" and the amount.
+    std::string Caption() const { return Icon() + " X" + std::to_string(number); }
 };
 
 }  // namespace game

@@ -62,8 +62,7 @@ void BoxGift::HandleRandom() {
     wasRan = true;
     popup_->HandleOpen();
     content_ = DailyGiftContent::Draw();
-    const std::string caption = content_.Caption();
-    TakeGift(content_.number, caption.substr(0, caption.rfind(" X")));
+    TakeGift(content_.number, content_.Icon());
 }
 
 void BoxGift::TakeGift(int quantity, const std::string& icon) {
