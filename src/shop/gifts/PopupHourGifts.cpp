@@ -149,9 +149,9 @@ void PopupHourGifts::OnCreate() {
         listHourGift.back()->Init(gift, giftFields_.at(gift));
     }
     OnTap("btnClose", [this] { Close(); });
-    OnStart();
 }
 
+// Also at midnight, while the popup is open.
 void PopupHourGifts::OnStart() {
     // At midnight the chain starts again under the player's eyes.
     Countdown::Run(Child("tvTimeHourGift"), UntilMidnight, ResetText, [this] { OnStart(); });

@@ -44,10 +44,9 @@ public:
 
     void Configure(const Config& fields) override;
     void OnCreate() override;
+    void OnStart() override;
 
 private:
-    void OnStart();
-
     std::vector<Config> giftFields_;
     std::vector<HourGiftItem*> listHourGift;
 };
