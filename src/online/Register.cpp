@@ -3,6 +3,10 @@
 #include "online/account/PopupFacebookProfile.h"
 #include "online/ads/AdsManager.h"
 #include "online/ads/MaxApplovin.h"
+#include "online/challenger/ChallengeAndroidNotification.h"
+#include "online/challenger/PopupChallenges.h"
+#include "online/conquer/PlayerItemPvP.h"
+#include "online/conquer/PopupPvPLobby.h"
 #include "online/dialogs/HousePresenter.h"
 #include "online/dialogs/PopupLocalAccount.h"
 #include "online/leaderboard/ItemRank.h"
@@ -12,15 +16,19 @@
 #include "online/platform/FacebookManager.h"
 #include "online/platform/FirebaseManager.h"
 #include "online/platform/GooglePlayInAppManager.h"
+#include "online/pvp/PopupConfirm.h"
 #include "online/pvp/PvpLevelData.h"
+#include "online/pvp/QuickMatch.h"
+#include "online/tournament/ItemPlayer.h"
+#include "online/tournament/PopupTournament.h"
 
 namespace game {
-
 void RegisterOnline(Catalogue& catalogue) {
     World::Current().Provide<services::Presenter>(std::make_shared<HousePresenter>());
 
     catalogue.AddComponents<AdsManager, FacebookLoginManager, FacebookManager, FirebaseManager, GooglePlayInAppManager,
                             ItemRank, MaxApplovin, PlayFapManager, PvpLevelData>();
+    catalogue.AddComponents<ChallengeAndroidNotification, ItemPlayer, PlayerItemPvP>();
 
     catalogue.AddPopup<PopupFacebookProfile>([] { PopupFacebookProfile::Instance().Show(); });
     catalogue.AddPopup<PopupLocalAccount>([] { PopupLocalAccount::Instance().Show({"Aldith", "Bram", "Corvin"}, {}); });
@@ -28,6 +36,16 @@ void RegisterOnline(Catalogue& catalogue) {
     catalogue.AddPopup<PopupProfile>([] { PopupProfile::Instance().Show(); });
     catalogue.AddPopup<PopupChooseAvatar>([] { PopupChooseAvatar::Instance().Show(); });
     catalogue.AddPopup<PopupTotalHornorRank>([] { PopupTotalHornorRank::Instance().Show(); });
+    catalogue.AddPopup<PopupConfirm>([] {
+        FindQuickMatchOpponent();
+        ShowQuickMatchOpponent();
+    });
+    catalogue.AddPopup<PopupPvPLobby>([] { PopupPvPLobby::Instance().Show(true); });
+    catalogue.AddPopup<PopupTournament>([] { PopupTournament::Instance().Show(); });
+    catalogue.AddPopup<PopupChallenges>([] {
+        if (ChallengeAndroidNotification::ShowPopupChallenges(false)) return;
+        PopupChallenges::Instance().Show(PvpLevelData::Instance().nameData.GetRandomName(), {});
+    });
 }
 
 }  // namespace game

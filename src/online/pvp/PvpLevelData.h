@@ -42,6 +42,8 @@ public:
     bool isLosing = false;
     std::vector<int> playerWinIn1stRound;
 
+    std::string challengerName;  // named by the last challenger notice, for the run of the app
+
     // A new bot of about the player's strength.
     Opponent CreateAnOpponent() const;
     void CreateTournamentPlayer();

@@ -147,6 +147,20 @@ def mexican_flag():
     return flag(WHITE, flat(box(-54, -37, 36, 74), "#1F8A56") + flat(box(18, -37, 36, 74), RED) + eagle)
 
 
+def white_flag():
+    """The flag that a beaten opponent has raised."""
+    cloth = "M-22 -46Q2 -56 22 -46T52 -40V6Q34 -4 14 4T-22 0Z"
+    return (stroke("M-30 -52V54", TIMBER, 9) + solid(ellipse(-30, -54, 8), YELLOW, 3.5)
+            + solid(cloth, WHITE) + line("M-8 -38Q8 -44 22 -36", shade(WHITE), 4))
+
+
+def challenge_crest(colour, emblem):
+    """A round crest of a challenger's house, with points about it, so that it may turn in place."""
+    points = "".join(solid(polygon([polar(40, a - 9), polar(58, a), polar(40, a + 9)], 3), YELLOW, 3.5)
+                     for a in range(0, 360, 30))
+    return points + solid(ellipse(0, 0, 44), colour) + solid(ellipse(0, 0, 32), shade(colour), 3) + place(emblem, 0, 0, 0.5)
+
+
 ICONS = {
     "shop": shop, "talent": book, "skin": helmet, "booster": potion, "tasks": checklist, "calendar": calendar,
     "endless": infinity, "campaign": chart, "leaderboard": podium, "wheel": wheel, "news": news, "dice": dice,
@@ -165,4 +179,8 @@ ICONS = {
     "free_gold": lambda: marked(treasure.sack(), signs.video(), 0.46),
     "random_booster": lambda: unknown(potion()),
     "random_shard": lambda: unknown(treasure.shard()),
+    "white_flag": white_flag,
+    "challenge_crest_0": lambda: challenge_crest(RED, gear.crossed_swords()),
+    "challenge_crest_1": lambda: challenge_crest(BLUE, gear.shield(SILVER)),
+    "challenge_crest_2": lambda: challenge_crest(PURPLE, treasure.crown()),
 }

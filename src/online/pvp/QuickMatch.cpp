@@ -1,0 +1,78 @@
+#include "online/pvp/QuickMatch.h"
+
+#include "engine/storage/Settings.h"
+#include "foundation/AppConfig.h"
+#include "foundation/GlobalSetting.h"
+#include "foundation/language/GameLanguage.h"
+#include "foundation/player/PlayerData.h"
+#include "foundation/popups/Notices.h"
+#include "foundation/util/FunctionCommon.h"
+#include "online/pvp/PopupConfirm.h"
+#include "online/pvp/PvpLevelData.h"
+
+namespace game {
+namespace {
+
+constexpr float kShortestSearch = 1.2f;
+constexpr float kLongestSearch = 2;
+
+}  // namespace
+
+void ShowQuickMatchOpponent() {
+    PvpLevelData& pvp = PvpLevelData::Instance();
+    if (!pvp.pvpLevelData || !pvp.pvpOpponentData) return;
+    const std::string power = std::to_string(PvpLevelData::GetPowerScore(*pvp.pvpOpponentData));
+    PopupConfirm::Instance().Show(*pvp.pvpLevelData, power, [] {
+        GlobalSetting& setting = GlobalSetting::Instance();
+        setting.SetStatus(PLAYER_STATUS::NONE);
+        setting.SetMode(PLAY_MODE::NONE);
+        PvpLevelData& left = PvpLevelData::Instance();
+        left.ClearConquerTracking();
+        left.pvpGameRewardsList.clear();
+    }, false);
+}
+
+void FindQuickMatchOpponent() {
+    GlobalSetting::Instance().SetStatus(PLAYER_STATUS::PLAYING_PVP);
+    GlobalSetting::Instance().SetMode(PLAY_MODE::PVP);
+    PvpLevelData& pvp = PvpLevelData::Instance();
+    pvp.SetConquerRewards();
+    pvp.pvpOpponentData = pvp.CreateAnOpponent();
+    pvp.CreatePvpLevel(*pvp.pvpOpponentData);
+}
+
+void OnPvpClick() {
+    if (!GlobalSetting::NetworkRequirement()) return ShowNoNetwork();
+    const int unlockLevel = AppConfig::Instance().PVP_LEVEL_UNLOCK();
+    if (PlayerData::Instance().HighestLevel() < unlockLevel) {
+        return PopupNotification::Instance().Show(Localize("notice_title"), Localize("notice_pass_level", unlockLevel));
+    }
+
+    PopupLoading& loading = PopupLoading::Instance();
+    loading.Show(Localize("notice_title"), Localize("notice_finding_opponent"));
+    FindQuickMatchOpponent();
+
+    // The search ends with the loading popup, which gives up by itself if something holds it too long.
+    FunctionCommon::DelayTime(loading, RandomFloat(kShortestSearch, kLongestSearch),
+                              [&loading] { loading.Hide(ShowQuickMatchOpponent); });
+}
+
+void QuickMatchQuota::ResetIfNewDay() {
+    Settings& saved = The<Settings>();
+    const std::string lastInstant = FormatDateTime(FunctionCommon::EndOfDay(Now()));
+    if (saved.GetString(kResetKey) == lastInstant) return;
+    saved.SetInt(kCountKey, 0);
+    saved.SetString(kResetKey, lastInstant);
+}
+
+int QuickMatchQuota::pvpDailyTime() {
+    return The<Settings>().GetInt(kCountKey, 0);
+}
+
+bool QuickMatchQuota::TryTake() {
+    if (pvpDailyTime() >= kMatchesPerDay) return false;
+    The<Settings>().SetInt(kCountKey, pvpDailyTime() + 1);
+    return true;
+}
+
+}  // namespace game
