@@ -1,0 +1,109 @@
+#include "foundation/GlobalSetting.h"
+#include "foundation/player/PlayerData.h"
+#include "online/pvp/PvpLevelData.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+// The bracket's battles are only started here: the end of a battle is the result popup's to test.
+class TournamentTest : public GameTest {
+protected:
+    static PvpLevelData& Pvp() { return PvpLevelData::Instance(); }
+
+    // Taps Play and waits until the round's battle has been loaded.
+    void StartRound(int round) {
+        Play("press playButton");
+        play.Until([round] { return Pvp().currentRound == round; }, "the round to start", 5);
+        Play("wait 1");
+        EXPECT_EQ(play.Scene(), "GameLanscape");
+    }
+
+    void Enrol(int gems) {
+        Start();
+        PlayerData::Instance().SetGem(gems);
+        Play("open PopupTournament \n press enrollButton \n wait 1");
+    }
+};
+
+TEST_F(TournamentTest, EntryCostsTenGems) {
+    Enrol(9);
+    EXPECT_TRUE(play.HasPopup("PopupNotification"));
+    EXPECT_FALSE(Pvp().isInTournament);
+    EXPECT_EQ(PlayerData::Instance().Gem(), 9);
+
+    Enrol(10);
+    EXPECT_TRUE(Pvp().isInTournament);
+    EXPECT_EQ(Pvp().tournamentOpponentList.size(), 7u);
+    EXPECT_EQ(PlayerData::Instance().Gem(), 0);
+}
+
+TEST_F(TournamentTest, ThePlayerMeetsTheWinnersOfTheBracketAndOnlyTheFinalPays) {
+    Enrol(10);
+    Play("until popup PopupNotification 3");
+    const auto& winners = Pvp().playerWinIn1stRound;
+    ASSERT_EQ(winners.size(), 4u);
+    EXPECT_TRUE(winners[1] == 2 || winners[1] == 3);
+    EXPECT_TRUE(winners[2] == 4 || winners[2] == 5);
+    EXPECT_TRUE(winners[3] == 6 || winners[3] == 7);
+    const auto bot = [&](int place) { return Pvp().tournamentOpponentList.at(place - 1); };
+
+    // Round 1 against the first bot, with nothing to win.
+    Play("press PopupNotification/buttonComfirm");
+    StartRound(1);
+    EXPECT_EQ(Pvp().pvpOpponentData, bot(1));
+    EXPECT_TRUE(Pvp().pvpLevelData->winRewards.empty());
+    EXPECT_EQ(GlobalSetting::Instance().STATUS, PLAYER_STATUS::PLAYING_TOURNAMENT);
+
+    // Won: the semi-final is against the winner of places 2 and 3.
+    Play("wait 1 \n open PopupTournament \n until popup PopupNotification \n wait 1");
+    EXPECT_EQ(play.Widget("PopupNotification/content").text, "Your next opponent: " + bot(winners[1])->Name);
+    Play("press PopupNotification/buttonComfirm \n wait 1");
+    EXPECT_EQ(play.Widget("tvPlay").text, "Round 2");
+
+    // Looking at an opponent's army and closing it empties the round's rewards.
+    Play("press playerListIn2ndRound2/buttonInfo \n wait 1");
+    EXPECT_EQ(play.Widget("PopupConfirm/title").text, "Tournament match");
+    Play("press PopupConfirm/btnClose \n wait 2");
+    EXPECT_FALSE(Pvp().pvpOpponentData);
+
+    StartRound(2);
+    EXPECT_EQ(Pvp().pvpOpponentData, bot(winners[1]));
+    EXPECT_TRUE(Pvp().pvpLevelData->winRewards.empty());
+
+    // The final is against a winner of the other half, and carries the champion's rewards.
+    Play("wait 1 \n open PopupTournament \n until popup PopupNotification \n wait 1");
+    Play("press PopupNotification/buttonComfirm \n wait 1");
+    EXPECT_EQ(play.Widget("tvPlay").text, "The final");
+    StartRound(3);
+    EXPECT_TRUE(Pvp().pvpOpponentData == bot(winners[2]) || Pvp().pvpOpponentData == bot(winners[3]));
+    EXPECT_EQ(Pvp().pvpLevelData->winRewards, Pvp().tournamentWinRewardsList);
+
+    // The won final is announced once, and the bracket is clear for the next tournament.
+    Pvp().isWinning = true;
+    Play("wait 1 \n open PopupTournament \n until popup PopupNotification \n wait 1");
+    EXPECT_EQ(play.Widget("PopupNotification/content").text, "You are the champion of the tournament!");
+    EXPECT_FALSE(Pvp().isInTournament);
+    EXPECT_EQ(Pvp().currentRound, 0);
+    EXPECT_TRUE(play.IsShown("enrollButton"));
+}
+
+TEST_F(TournamentTest, QuittingAsksOnlyWhileATournamentRuns) {
+    Start();
+    Play("open PopupTournament \n wait 1 \n press PopupTournament/btnClose \n wait 1");
+    EXPECT_FALSE(play.HasPopup("PopupTournament"));
+    EXPECT_FALSE(play.HasPopup("PopupNotificationWarning"));
+
+    Enrol(10);
+    Play("until popup PopupNotification 3 \n press PopupNotification/buttonComfirm \n wait 1");
+    Play("press PopupTournament/btnClose \n until popup PopupNotificationWarning \n press btnNo \n wait 1");
+    EXPECT_TRUE(Pvp().isInTournament);
+    EXPECT_TRUE(play.HasPopup("PopupTournament"));
+    Play("press PopupTournament/btnClose \n until popup PopupNotificationWarning \n press btnYes \n wait 2");
+    EXPECT_FALSE(Pvp().isInTournament);
+    EXPECT_TRUE(Pvp().tournamentOpponentList.empty());
+    EXPECT_FALSE(play.HasPopup("PopupTournament"));
+}
+
+}  // namespace
+}  // namespace game
