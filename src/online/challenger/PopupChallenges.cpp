@@ -1,6 +1,5 @@
 #include "online/challenger/PopupChallenges.h"
 
-#include "foundation/Const.h"
 #include "foundation/GlobalSetting.h"
 #include "foundation/PlayContext.h"
 #include "foundation/analytics/GlobalEventManager.h"
@@ -9,6 +8,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/util/FunctionCommon.h"
 #include "online/challenger/ChallengeAndroidNotification.h"
+#include "online/pvp/PvpBattle.h"
 #include "online/pvp/PvpLevelData.h"
 
 namespace game {
@@ -70,7 +70,7 @@ void PopupChallenges::OnPlayClick() {
     pvp.CreatePvpLevel(*changllenger);
     pvp.pvpOpponentData = changllenger;
     EffectUIManager::Instance().AnimOut(
-        Guarded(*this, [this] { BasePopup::Hide([] { LoadScene(Const::SCENE_GAME); }); }));
+        Guarded(*this, [this] { BasePopup::Hide([] { LoadPvpBattle(); }); }));
 }
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include "battle/stats/CharacterData.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Widgets.h"
-#include "foundation/Const.h"
 #include "foundation/GlobalSetting.h"
 #include "foundation/effects/EffectUIManager.h"
 #include "foundation/language/GameLanguage.h"
@@ -11,6 +10,7 @@
 #include "foundation/popups/PopupManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/widgets/RewardTiles.h"
+#include "online/pvp/PvpBattle.h"
 #include "online/pvp/PvpLevelData.h"
 #include "online/pvp/QuickMatch.h"
 #include "progression/avatars/Avatar.h"
@@ -135,7 +135,7 @@ void PopupConfirm::HandleButtonPlay() {
     EffectUIManager::Instance().AnimOut(Guarded(*this, [this] {
         ShowCurrencyHud(false);
         Call(playClickCallback);
-        Hide([] { LoadScene(Const::SCENE_GAME); });
+        Hide([] { LoadPvpBattle(); });
     }));
 }
 

@@ -1,7 +1,6 @@
 #include "online/tournament/PopupTournament.h"
 
 #include "engine/ui/layout/Layouts.h"
-#include "foundation/Const.h"
 #include "foundation/GlobalSetting.h"
 #include "foundation/PlayContext.h"
 #include "foundation/effects/EffectUIManager.h"
@@ -11,6 +10,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "online/account/FacebookLoginManager.h"
 #include "online/account/PopupFacebookProfile.h"
+#include "online/pvp/PvpBattle.h"
 #include "online/pvp/PvpLevelData.h"
 #include "online/tournament/ItemPlayer.h"
 #include "battle_ui/rewards/GameReward.h"
@@ -212,7 +212,7 @@ Routine PopupTournament::StartRound() {
     SoundManager::Instance().SwitchSceneSFX();
     EffectUIManager& effects = EffectUIManager::Instance();
     effects.hUDManager->SetActive(false);
-    effects.AnimOut(Guarded(*this, [this] { BasePopup::Hide([] { LoadScene(Const::SCENE_GAME); }); }));
+    effects.AnimOut(Guarded(*this, [this] { BasePopup::Hide([] { LoadPvpBattle(); }); }));
 }
 
 // Quitting a running tournament forfeits its entry, so it asks first.
