@@ -44,8 +44,7 @@ TEST_F(ChallengerTest, TheNoticesComeADayAfterTheLastSaveOrAtElevenOClock) {
         {"2026-01-02T09:15:00", "2026-01-06T09:05:00", "2026-01-06T09:25:00", "2026-01-06T23:00:00",
          "2026-01-06T23:00:00"},
         // An unreadable stamp counts as none: the time of day is now's.
-        {"half past two", "2026-01-06T09:50:00", "2026-01-06T10:10:00", "2026-01-06T23:00:00",
-         "2026-01-06T23:00:00"},
+        {"half past two", "2026-01-06T09:50:00", "2026-01-06T10:10:00", "2026-01-06T23:00:00", "2026-01-06T23:00:00"},
     };
     for (const auto& times : cases) {
         Play(fmt::format("set LAST_UPDATE_TIME \"{}\" \n set SAVE_LOCAL_TIME_20 null", times.lastSave));

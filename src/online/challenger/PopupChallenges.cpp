@@ -55,7 +55,6 @@ void PopupChallenges::OnUpdate() {
 
 void PopupChallenges::Close() {
     GlobalEventManager::Instance().PopupChallengesTracking("skip");
-    SoundManager::Instance().PlayUIButtonClick();
     BasePopup::Hide([close = onCloseAction] { Call(close); });
 }
 
@@ -69,8 +68,7 @@ void PopupChallenges::OnPlayClick() {
     pvp.SetConquerRewards();
     pvp.CreatePvpLevel(*changllenger);
     pvp.pvpOpponentData = changllenger;
-    EffectUIManager::Instance().AnimOut(
-        Guarded(*this, [this] { BasePopup::Hide([] { LoadPvpBattle(); }); }));
+    EffectUIManager::Instance().AnimOut(Guarded(*this, [this] { BasePopup::Hide([] { LoadPvpBattle(); }); }));
 }
 
 }  // namespace game

@@ -46,10 +46,13 @@ void PlayerItemPvP::GetCurrentOpponent() {
 void PlayerItemPvP::ResetAndCreateNewOpponent(std::shared_ptr<Player> next) {
     bobbing_.Stop();
     Tween(*this, kShrinkSeconds, Timing::Real).ScaleTo(GetNode(), 0).Eased(Ease::InBack);
-    Delay(kComebackSeconds, [this, next = std::move(next)] {
-        ShowOpponent(next);
-        EnableInteractable(true);
-    }, Timing::Real);
+    Delay(
+        kComebackSeconds,
+        [this, next = std::move(next)] {
+            ShowOpponent(next);
+            EnableInteractable(true);
+        },
+        Timing::Real);
 }
 
 void PlayerItemPvP::ShowOpponent(std::shared_ptr<Player> opponent) {
@@ -96,9 +99,12 @@ void PlayerItemPvP::OnClick() {
     pvp.pvpOpponentData = player;
     pvp.CreatePvpLevel(*player);
     pvp.opponentId = ID;
-    PopupConfirm::Instance().Show(*pvp.pvpLevelData, [] {
-        if (PopupPvPLobby* lobby = PopupPvPLobby::Existing()) lobby->Hide({});
-    }, std::to_string(PvpLevelData::GetPowerScore(*player)));
+    PopupConfirm::Instance().Show(
+        *pvp.pvpLevelData,
+        [] {
+            if (PopupPvPLobby* lobby = PopupPvPLobby::Existing()) lobby->Hide({});
+        },
+        std::to_string(PvpLevelData::GetPowerScore(*player)));
     GlobalSetting::Instance().SetStatus(PLAYER_STATUS::PLAYING_CONQUER);
     GlobalSetting::Instance().SetMode(PLAY_MODE::PVP);
 }

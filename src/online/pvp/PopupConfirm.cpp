@@ -131,7 +131,6 @@ void PopupConfirm::OnQuickmatchPvpClick() {
 void PopupConfirm::HandleButtonPlay() {
     if (std::exchange(isStarting_, true)) return;
     SoundManager::Instance().SwitchSceneSFX();
-    SoundManager::Instance().PlayUIButtonClick();
     EffectUIManager::Instance().AnimOut(Guarded(*this, [this] {
         ShowCurrencyHud(false);
         Call(playClickCallback);
@@ -144,7 +143,6 @@ void PopupConfirm::OnFindClick() {
 }
 
 void PopupConfirm::Hide() {
-    SoundManager::Instance().PlayUIButtonClick();
     if (GlobalSetting::Instance().CheckStatus(PLAYER_STATUS::PLAYING_CONQUER)) {
         PvpLevelData::Instance().ClearConquerTracking();
     }

@@ -22,14 +22,17 @@ void ShowQuickMatchOpponent() {
     PvpLevelData& pvp = PvpLevelData::Instance();
     if (!pvp.pvpLevelData || !pvp.pvpOpponentData) return;
     const std::string power = std::to_string(PvpLevelData::GetPowerScore(*pvp.pvpOpponentData));
-    PopupConfirm::Instance().Show(*pvp.pvpLevelData, power, [] {
-        GlobalSetting& setting = GlobalSetting::Instance();
-        setting.SetStatus(PLAYER_STATUS::NONE);
-        setting.SetMode(PLAY_MODE::NONE);
-        PvpLevelData& left = PvpLevelData::Instance();
-        left.ClearConquerTracking();
-        left.pvpGameRewardsList.clear();
-    }, false);
+    PopupConfirm::Instance().Show(
+        *pvp.pvpLevelData, power,
+        [] {
+            GlobalSetting& setting = GlobalSetting::Instance();
+            setting.SetStatus(PLAYER_STATUS::NONE);
+            setting.SetMode(PLAY_MODE::NONE);
+            PvpLevelData& left = PvpLevelData::Instance();
+            left.ClearConquerTracking();
+            left.pvpGameRewardsList.clear();
+        },
+        false);
 }
 
 void FindQuickMatchOpponent() {

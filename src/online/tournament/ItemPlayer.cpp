@@ -87,8 +87,8 @@ void ItemPlayer::SetLineColor(Color color) {
 // The figure wears its side's colours; undecided places and beaten ones stand in grey.
 void ItemPlayer::SetAvatarBorderColor(Figure look) {
     Skeleton& figure = Get<Skeleton>("avatar");
-    const UnitSkin skin = look == Figure::Opponent && playerInfo ? playerInfo->GetUnitSkin(UnitType::SWORD)
-                                                                 : UnitSkin::NONE;
+    const UnitSkin skin =
+        look == Figure::Opponent && playerInfo ? playerInfo->GetUnitSkin(UnitType::SWORD) : UnitSkin::NONE;
     PreviewUnit(figure, UnitType::SWORD, skin, look == Figure::Opponent);
     figure.Clear();  // it stands still until its place is in play
     figure.color = look == Figure::Undecided ? kUndecided : Color{};
@@ -104,11 +104,14 @@ void ItemPlayer::ShowInfo() {
     PvpLevelData& pvp = PvpLevelData::Instance();
     pvp.pvpOpponentData = playerInfo;
     const Level level(*playerInfo, true);
-    PopupConfirm::Instance().Show(level, std::to_string(PvpLevelData::GetPowerScore(*playerInfo)), [] {
-        PvpLevelData& left = PvpLevelData::Instance();
-        left.ClearConquerTracking();
-        left.pvpGameRewardsList.clear();
-    }, true);
+    PopupConfirm::Instance().Show(
+        level, std::to_string(PvpLevelData::GetPowerScore(*playerInfo)),
+        [] {
+            PvpLevelData& left = PvpLevelData::Instance();
+            left.ClearConquerTracking();
+            left.pvpGameRewardsList.clear();
+        },
+        true);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "online/tournament/PopupTournament.h"
 
+#include "battle_ui/rewards/GameReward.h"
 #include "engine/ui/layout/Layouts.h"
 #include "foundation/GlobalSetting.h"
 #include "foundation/PlayContext.h"
@@ -13,7 +14,6 @@
 #include "online/pvp/PvpBattle.h"
 #include "online/pvp/PvpLevelData.h"
 #include "online/tournament/ItemPlayer.h"
-#include "battle_ui/rewards/GameReward.h"
 
 namespace game {
 namespace {
@@ -102,7 +102,8 @@ void PopupTournament::Show() {
 
 void PopupTournament::AnnounceOpponent() const {
     if (!tournamentPlayer) return;
-    PopupNotification::Instance().Show(Localize("tournament"), Localize("notice_next_opponent") + tournamentPlayer->Name);
+    PopupNotification::Instance().Show(Localize("tournament"),
+                                       Localize("notice_next_opponent") + tournamentPlayer->Name);
 }
 
 void PopupTournament::OnEnrollClick() {
