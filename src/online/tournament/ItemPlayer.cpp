@@ -37,6 +37,7 @@ void ItemPlayer::SetMarks(bool masked, bool skull, bool unknown, bool line) {
 }
 
 void ItemPlayer::SetUnknown() {
+    SetInteractable(false);  // there is nothing to show yet
     SetMarks(true, false, true, true);
     SetPlainText("txName", "");
     SetText("txPower", "");
@@ -76,6 +77,12 @@ void ItemPlayer::SetInfo(std::shared_ptr<Player> player, bool isPlayer) {
     SetPlainText("txName", player->Name);
     SetText("txPower", PowerText(PvpLevelData::GetPowerScore(*player)));
     playerInfo = std::move(player);
+}
+
+// Only a place with an opponent to look at carries the sign that it can be tapped.
+void ItemPlayer::SetInteractable(bool value) {
+    SetEnabled("buttonInfo", value);
+    SetVisible("info", value);
 }
 
 void ItemPlayer::SetLineColor(Color color) {

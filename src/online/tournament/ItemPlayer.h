@@ -21,7 +21,7 @@ public:
     void SetUnknown();
     void SetDead();
     void SetLineColor(Color color);
-    void SetInteractable(bool value) { SetEnabled("buttonInfo", value); }
+    void SetInteractable(bool value);
     void SetBorderAnimation();
 
     void OnCreate() override;
