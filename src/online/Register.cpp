@@ -37,8 +37,8 @@ void RegisterOnline(Catalogue& catalogue) {
     catalogue.AddPopup<PopupChooseAvatar>([] { PopupChooseAvatar::Instance().Show(); });
     catalogue.AddPopup<PopupTotalHornorRank>([] { PopupTotalHornorRank::Instance().Show(); });
     catalogue.AddPopup<PopupConfirm>([] {
-        FindQuickMatchOpponent();
-        ShowQuickMatchOpponent();
+        PrepareQuickMatch();
+        ShowQuickMatch();
     });
     catalogue.AddPopup<PopupPvPLobby>([] { PopupPvPLobby::Instance().Show(true); });
     catalogue.AddPopup<PopupTournament>([] { PopupTournament::Instance().Show(); });

@@ -14,6 +14,9 @@ protected:
     HomeManagerTest() {
         Saved().SetString("CHAPTER_DATA", kTwoChapters);
         Saved().SetInt("FIRST_TIME_VISITING_HOME", 1);  // a returning player, whom the calendar does not greet
+        // The challenger, who may call at any visit, stays away from these.
+        Saved().SetString("IS_FIRST_TIME", "TRUE");
+        Play("remote challenge_request_rate 0");
     }
 
     // Comes home from a battle of the given kind.

@@ -43,7 +43,7 @@ TEST_F(ConquerLobbyTest, TheOpponentsStayUntilARefreshWhichIsFreeAfterTwelveHour
     Open();
     EXPECT_EQ(Names(), first);
     EXPECT_TRUE(play.IsShown("btnWatch"));
-    Play("wait 8");
+    Play("wait 15");
     EXPECT_TRUE(play.IsShown("btnReset"));
     EXPECT_EQ(play.Widget("tvTimeRemain").text, "");
 

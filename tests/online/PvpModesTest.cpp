@@ -63,19 +63,19 @@ TEST_F(PvpModesTest, ThePvpButtonAsksForTheNetworkAndTheUnlockLevelEveryTime) {
         const char* notice;
     } refusals[]{
         {"off", 12, "This needs a network connection. Check yours and try again."},
-        {"on", 4, "Clear story level 5 to fight other realms."},
+        {"on", 4, "Clear story level 5 to unlock this."},
     };
     for (const auto& refusal : refusals) {
         Play(fmt::format("network {}", refusal.network));
         PlayerData::Instance().SetHighestLevel(refusal.highestLevel);
-        OnPvpClick();
+        FindQuickMatch();
         Play("until popup PopupNotification");
         EXPECT_EQ(Text("PopupNotification/content"), refusal.notice) << refusal.highestLevel;
         Play("press buttonComfirm \n wait 1");
     }
 
     PlayerData::Instance().SetHighestLevel(12);
-    OnPvpClick();
+    FindQuickMatch();
     EXPECT_TRUE(play.HasPopup("PopupLoading"));
     EXPECT_EQ(Status(), PLAYING_PVP);
     EXPECT_EQ(Pvp().pvpGameRewardsList, Pvp().conquerWinRewardsList);
@@ -85,7 +85,7 @@ TEST_F(PvpModesTest, ThePvpButtonAsksForTheNetworkAndTheUnlockLevelEveryTime) {
     Play("network off \n press findPlayerButton \n until popup PopupNotification");
     EXPECT_EQ(Status(), PLAYING_PVP);
     Play("press buttonComfirm \n network on");
-    OnPvpClick();
+    FindQuickMatch();
     Play("until popup PopupConfirm 3");
     EXPECT_EQ(Saved().GetInt(QuickMatchQuota::kCountKey), 0);
 }

@@ -42,7 +42,20 @@ TEST_F(DailyChallengesTest, AnEntryOffersTwoFreePlaysThenAVideoThenWaitsForTomor
             EXPECT_EQ(play.IsShown(std::string("combat/") + button), isShown) << entry.plays << " " << button;
         }
         if (entry.label) Play(fmt::format("expect text combat/btnPlayObj/tvCount == \"{}\"", entry.label));
-        Play("expect shown survival/btnPlayObj\nexpect shown conquer/btnComingSoonObj");
+        Play("expect shown survival/btnPlayObj\nexpect text conquer/btnPlayObj/tvCount == \"Play\"");
+    }
+}
+
+TEST_F(DailyChallengesTest, ThePvpEntriesOpenTheLobbyAndTheTournamentOnceUnlocked) {
+    Open(4, 0);
+    Play(
+        "tap conquer/btnPlayObj\nuntil popup PopupNotification\nexpect text PopupNotification/content has \"level 5\"");
+    Play("tap buttonComfirm\nwait 1");
+    for (const auto& [entry, popup] : {std::pair{"conquer", "PopupPvPLobby"}, {"tournament", "PopupTournament"}}) {
+        Open(12, 0);
+        Play(fmt::format("tap {}/btnPlayObj\nuntil popup {} 10\nwait 1", entry, popup));
+        EXPECT_FALSE(play.HasPopup("PopupDailyChallenges")) << entry;
+        Play(fmt::format("press {}/btnClose\nwait 1", popup));
     }
 }
 

@@ -12,6 +12,8 @@ protected:
         Saved().SetInt("highest_level", 10);
         Saved().SetInt("FIRST_TIME_VISITING_HOME", 1);  // a returning player, whom the calendar does not greet
         Saved().SetString("ACHIEVEMENT_DATA", std::string(tasks));
+        Saved().SetString("IS_FIRST_TIME", "TRUE");  // no challenger calls on these visits
+        Play("remote challenge_request_rate 0");
         Start();
         GlobalSetting::Instance().STATUS = status;
         Play("open HomeLanscape\nwait 1");

@@ -17,8 +17,12 @@
 #include "online/account/FacebookLoginManager.h"
 #include "online/account/PopupFacebookProfile.h"
 #include "online/ads/AdsManager.h"
+#include "online/challenger/ChallengeAndroidNotification.h"
+#include "online/conquer/PopupPvPLobby.h"
 #include "online/leaderboard/PopupPvpLeaderboard.h"
 #include "online/platform/GooglePlayInAppManager.h"
+#include "online/pvp/QuickMatch.h"
+#include "online/tournament/PopupTournament.h"
 #include "progression/skins/screen/PopupBuySkin.h"
 #include "progression/technology/PopupTechnology.h"
 #include "progression/upgrades/UpgradeUIManager.h"
@@ -73,6 +77,7 @@ void HomeManager::OnCreate() {
     OnTap("btnLuckyWheel", [this] { ShowLuckySpin(); });
     OnTap("btnNewsObj", [this] { OnNewsClick(); });
     for (int day = 0; day < PlayerData::kDaysInWeek; ++day) lsNoti7Day.push_back({day, PlayerData::DayClaimKey(day)});
+    OnTap("btnPvp", [this] { OnPvpClick(); });
     AchievementManager::Instance().EvtChanged.Subscribe(*this, [this] { CheckNotiAchievement(); });
     FacebookLoginManager& account = FacebookLoginManager::Instance();
     account.avatarChanged.Subscribe(*this, [this, &account] {
@@ -102,6 +107,7 @@ void HomeManager::OnStart() {
     // The first visit's weekly calendar opens before, and the challenger prompt after, the popup of the last battle.
     if (!The<Settings>().HasKey(Popup7day::FIRST_TIME_VISITING_HOME)) Popup7day::Instance().Show();
     ReopenPopupOfLastBattle();
+    ShowChallenger();
     ShowReviewPrompt();
     StartBobbing("changllengeRect");
     StartBobbing("pvpRect");
@@ -113,10 +119,18 @@ void HomeManager::OnEnable() {
     SubscribeBadgeChecks();
 }
 
-// The lobby and the tournament are to come back here too.
 void HomeManager::ReopenPopupOfLastBattle() const {
-    if (GlobalSetting::Instance().CheckStatus(PLAYER_STATUS::PLAYING_DAILY_COMBAT))
-        PopupDailyChallenges::Instance().Show();
+    const GlobalSetting& app = GlobalSetting::Instance();
+    if (app.CheckStatus(PLAYER_STATUS::PLAYING_CONQUER)) PopupPvPLobby::Instance().Show(false);
+    if (app.CheckStatus(PLAYER_STATUS::PLAYING_TOURNAMENT)) PopupTournament::Instance().Show();
+    if (app.CheckStatus(PLAYER_STATUS::PLAYING_DAILY_COMBAT)) PopupDailyChallenges::Instance().Show();
+}
+
+// The challenger of a notice first; without one, now and then one of its own. Neither comes over another popup. The
+// notices' keeper stands before this hub in the scene, so a notice that opened the game is known by now.
+void HomeManager::ShowChallenger() const {
+    ChallengeAndroidNotification::ShowPopupChallenges(false);
+    if (ChallengeAndroidNotification::challengerName().empty()) ChallengeAndroidNotification::ShowPopupChallenges(true);
 }
 
 void HomeManager::OnDisable() {
@@ -255,6 +269,11 @@ void HomeManager::ShowPopupAchivement() {
 void HomeManager::OnDailyChallengeClick() {
     GlobalEventManager::Instance().OnClickTracking("challenges");
     PopupDailyChallenges::Instance().Show();
+}
+
+void HomeManager::OnPvpClick() {
+    GlobalEventManager::Instance().OnClickTracking("pvp");
+    FindQuickMatch();
 }
 
 void HomeManager::UpdateFacebookAvatarIcon(const std::string& icon) {

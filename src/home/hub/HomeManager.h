@@ -30,6 +30,7 @@ public:
     void ShowPopup7day();
     void ShowLuckySpin();
     void OnNewsClick();
+    void OnPvpClick();
 
     // The daily gift's button goes once the gift is taken; the news button shows while unread news waits.
     void OffButtonDailyGift();
@@ -59,6 +60,7 @@ private:
     void SetChapterPage() const;
     void ShowReviewPrompt() const;
     void ReopenPopupOfLastBattle() const;
+    void ShowChallenger() const;
     void StartBobbing(std::string_view place);
     void SubscribeBadgeChecks();
 

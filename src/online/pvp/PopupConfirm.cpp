@@ -139,7 +139,7 @@ void PopupConfirm::HandleButtonPlay() {
 }
 
 void PopupConfirm::OnFindClick() {
-    Hide([] { OnPvpClick(); });
+    Hide([] { FindQuickMatch(); });
 }
 
 void PopupConfirm::Hide() {

@@ -18,7 +18,7 @@ constexpr float kLongestSearch = 2;
 
 }  // namespace
 
-void ShowQuickMatchOpponent() {
+void ShowQuickMatch() {
     PvpLevelData& pvp = PvpLevelData::Instance();
     if (!pvp.pvpLevelData || !pvp.pvpOpponentData) return;
     const std::string power = std::to_string(PvpLevelData::GetPowerScore(*pvp.pvpOpponentData));
@@ -35,7 +35,7 @@ void ShowQuickMatchOpponent() {
         false);
 }
 
-void FindQuickMatchOpponent() {
+void PrepareQuickMatch() {
     GlobalSetting::Instance().SetStatus(PLAYER_STATUS::PLAYING_PVP);
     GlobalSetting::Instance().SetMode(PLAY_MODE::PVP);
     PvpLevelData& pvp = PvpLevelData::Instance();
@@ -44,7 +44,7 @@ void FindQuickMatchOpponent() {
     pvp.CreatePvpLevel(*pvp.pvpOpponentData);
 }
 
-void OnPvpClick() {
+void FindQuickMatch() {
     if (!GlobalSetting::NetworkRequirement()) return ShowNoNetwork();
     const int unlockLevel = AppConfig::Instance().PVP_LEVEL_UNLOCK();
     if (PlayerData::Instance().HighestLevel() < unlockLevel) {
@@ -53,11 +53,11 @@ void OnPvpClick() {
 
     PopupLoading& loading = PopupLoading::Instance();
     loading.Show(Localize("notice_title"), Localize("notice_finding_opponent"));
-    FindQuickMatchOpponent();
+    PrepareQuickMatch();
 
     // The search ends with the loading popup, which gives up by itself if something holds it too long.
     FunctionCommon::DelayTime(loading, RandomFloat(kShortestSearch, kLongestSearch),
-                              [&loading] { loading.Hide(ShowQuickMatchOpponent); });
+                              [&loading] { loading.Hide(ShowQuickMatch); });
 }
 
 void QuickMatchQuota::ResetIfNewDay() {

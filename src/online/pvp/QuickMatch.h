@@ -4,11 +4,11 @@ namespace game {
 
 // The quick match of the home hub. After the network and unlock checks an opponent is found, after a short search,
 // and shown in the match popup, whose button for another opponent comes back here.
-void OnPvpClick();
+void FindQuickMatch();
 
 // The two halves of the search: the play context with a new opponent and its level, and then the match popup.
-void FindQuickMatchOpponent();
-void ShowQuickMatchOpponent();
+void PrepareQuickMatch();
+void ShowQuickMatch();
 
 // Ten quick matches a day. The count starts again at the first match popup of a new day, whether or not a match is
 // then played; the change of day alone leaves it alone.

@@ -1,6 +1,7 @@
 #include "shop/challenges/ItemDailyChallenge.h"
 
 #include "engine/storage/Settings.h"
+#include "foundation/AppConfig.h"
 #include "foundation/Const.h"
 #include "foundation/GlobalSetting.h"
 #include "foundation/analytics/GlobalEventManager.h"
@@ -12,6 +13,8 @@
 #include "online/account/FacebookLoginManager.h"
 #include "online/ads/AdsManager.h"
 #include "online/ads/WatchVideo.h"
+#include "online/conquer/PopupPvPLobby.h"
+#include "online/tournament/PopupTournament.h"
 #include "shop/challenges/DailyChallengesDataManager.h"
 #include "shop/challenges/PopupDailyChallenges.h"
 
@@ -57,8 +60,10 @@ bool ItemDailyChallenge::IsPvp() const {
 void ItemDailyChallenge::SetInfo() {
     countStr = CounterKey(status);
     const int plays = PlaysToday(countStr);
-    // The conquer lobby and the tournament have no doors here yet, so their entries are announced only.
-    if (IsPvp()) return TurnOnButton(kComingSoon);
+    if (IsPvp()) {
+        TurnOnButton(kPlay);
+        return SetKey(std::string(listButtons[kPlay]) + "/tvCount", "btn_play");
+    }
     TurnOnButton(plays < kFreePlays ? kPlay : plays == kFreePlays ? kVideo : kLock);
     SetText(std::string(listButtons[kPlay]) + "/tvCount",
             Format("{0} {1}/{2}", Localize("btn_play"), kFreePlays - plays, kFreePlays));
@@ -69,12 +74,27 @@ void ItemDailyChallenge::TurnOnButton(int index) {
 }
 
 void ItemDailyChallenge::OnPlayClick() {
-    if (IsPvp()) return;
+    if (IsPvp()) return OpenPvpMode();
     GlobalEventManager::Instance().OnClickTracking(status == PLAYING_DAILY_SURVIVAL ? "survival" : "combat");
     if (!GlobalSetting::HighestLevelRequirement(kChallengeUnlockLevel))
         return ShowPassLevelNotice(kChallengeUnlockLevel);
     if (!GlobalSetting::NetworkRequirement()) return StartBattle();
     AdsManager::Instance().ShowInter(Guarded(*this, [this] { StartBattle(); }));
+}
+
+// The conquer lobby and the tournament are never limited; an interstitial stands at their door.
+void ItemDailyChallenge::OpenPvpMode() const {
+    const GlobalEventManager& hub = GlobalEventManager::Instance();
+    const bool isConquer = status == PLAYING_CONQUER;
+    hub.OnButtonClick(isConquer ? "open_pvp" : "open_tournament");
+    hub.OnClickTracking(isConquer ? "conquer" : "tournament");
+    if (!GlobalSetting::NetworkRequirement()) return ShowNoNetwork();
+    const int unlockLevel = AppConfig::Instance().PVP_LEVEL_UNLOCK();
+    if (!GlobalSetting::HighestLevelRequirement(unlockLevel)) return ShowPassLevelNotice(unlockLevel);
+    AdsManager::Instance().ShowInter(Guarded(*this, [isConquer] {
+        isConquer ? PopupPvPLobby::Instance().Show(true) : PopupTournament::Instance().Show();
+        if (PopupDailyChallenges* list = PopupDailyChallenges::Existing()) list->Hide();
+    }));
 }
 
 void ItemDailyChallenge::OnPlayVideoClick() {

@@ -39,6 +39,7 @@ public:
 
 private:
     bool IsPvp() const;
+    void OpenPvpMode() const;
     void StartBattle() const { StartChallenge(status, true); }
     void HandleVideoPlay() const;
 
