@@ -67,10 +67,6 @@ void PopupPvPLobby::HandleCountTime() {
     SetText("tvTimeRemain", waiting ? Localize("notice_pvp_refresh") + "\n" + FormatHours(remaining) : "");
 }
 
-void PopupPvPLobby::CheckAndCreateOpponent() {
-    filling_ = StartRoutine(FillCards(false));
-}
-
 std::vector<std::shared_ptr<Player>> PopupPvPLobby::RenewOpponents() const {
     std::vector<std::shared_ptr<Player>> opponents;
     for (const int id : cardIds_) {

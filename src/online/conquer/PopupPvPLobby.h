@@ -21,7 +21,6 @@ public:
 
     void Show(bool showLoading);
     void HandleCountTime();
-    void CheckAndCreateOpponent();
     void OnResetClick();
     void OnWatchClick();
     void OnHomeClick();
@@ -31,10 +30,10 @@ public:
     void Configure(const Config& fields) override;
     void OnCreate() override;
 
+private:
     // Makes and keeps a new opponent for every card, and starts a new period.
     std::vector<std::shared_ptr<Player>> RenewOpponents() const;
 
-private:
     void OnFacebookLoginSuccess();
     void ShowPlayerPicture();
     Routine AwaitPicture();
