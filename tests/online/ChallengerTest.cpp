@@ -20,12 +20,14 @@ protected:
         play.Step();
     }
 
-    // The notices that were scheduled since the last look, by id.
+    // The challenger's notices that were scheduled since the last look, by id.
     std::map<int, Json> Scheduled() {
         std::map<int, Json> notices;
         const Json journal = Play("journal");
         for (const Json& entry : journal["entries"]) {
-            if (entry["name"] == "Schedule") notices[entry["data"]["id"].get<int>()] = entry["data"];
+            const Json& notice = entry["data"];
+            if (entry["name"] == "Schedule" && notice["channel"] == "CHALLENGE_ANDROID_ID")
+                notices[notice["id"]] = notice;
         }
         return notices;
     }

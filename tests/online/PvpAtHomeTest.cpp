@@ -10,7 +10,10 @@ using enum PLAYER_STATUS;
 // The ways between the home screen and the PvP modes.
 class PvpAtHomeTest : public GameTest {
 protected:
-    PvpAtHomeTest() { Play("set highest_level 12 \n set IS_FIRST_TIME \"TRUE\" \n remote challenge_request_rate 0"); }
+    PvpAtHomeTest() {
+        Play("set highest_level 12 \n set FIRST_TIME_VISITING_HOME 1 \n set IS_FIRST_TIME \"TRUE\"");
+        Play("remote challenge_request_rate 0");
+    }
 
     void ComeHome(PLAYER_STATUS from) {
         Start();
