@@ -10,6 +10,7 @@
 #include "home/chapters/PopupConfirmChapter.h"
 #include "home/chest/ChestLevelProgress.h"
 #include "home/chest/PopupOpenChestLandscape.h"
+#include "home/hard_campaign/CampaignHardData.h"
 #include "home/hub/HomeManager.h"
 #include "home/story/ChapterData.h"
 #include "home/tutorials/AnimBoxTuto.h"
@@ -24,7 +25,7 @@
 namespace game {
 
 void RegisterHome(Catalogue& catalogue) {
-    catalogue.AddComponents<ChapterData>();
+    catalogue.AddComponents<CampaignHardData, ChapterData>();
     catalogue.AddComponents<AnimBoxTuto, GameUITutorial, NewTutorialManager, NewTutorialRetreat, StoryIntro,
                             TutorialGameplay>();
     catalogue.AddComponents<HomeManager, Guest, PaintingFrame, QuorrelShowcase>();

@@ -2,7 +2,7 @@
 #include "foundation/AppConfig.h"
 #include "foundation/analytics/GlobalEventManager.h"
 #include "online/backend/PlayFapManager.h"
-#include "online/backend/PlayerPrefsOnline.h"
+#include "online/older/PlayerPrefsOnline.h"
 #include "online/platform/FacebookManager.h"
 #include "online/platform/GooglePlayInAppManager.h"
 #include "support/GameTest.h"

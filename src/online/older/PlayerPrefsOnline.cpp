@@ -1,4 +1,4 @@
-#include "online/backend/PlayerPrefsOnline.h"
+#include "online/older/PlayerPrefsOnline.h"
 
 #include <nlohmann/json.hpp>
 
