@@ -6,6 +6,7 @@
 #include "shop/challenges/DailyChallengesDataManager.h"
 #include "shop/challenges/ItemDailyChallenge.h"
 #include "shop/challenges/PopupDailyChallenges.h"
+#include "shop/cheats/PopupCheat.h"
 #include "shop/gifts/Popup7day.h"
 #include "shop/gifts/PopupDailyGift.h"
 #include "shop/gifts/PopupHourGifts.h"
@@ -36,6 +37,7 @@ void RegisterShop(Catalogue& catalogue) {
             config.SetNews("news_sample", GameLanguage::Get("popup_news_sample"), "gold_1000,gem_20,booster_2_1");
         PopupNews::Instance().Show();
     });
+    catalogue.AddPopup<PopupCheat>([] { PopupCheat::Instance().Show(); });
 }
 
 }  // namespace game
