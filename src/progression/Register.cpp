@@ -2,6 +2,8 @@
 #include "foundation/Catalogue.h"
 #include "progression/avatars/Avatar.h"
 #include "progression/avatars/PopupInfoUnit.h"
+#include "progression/skins/older/PopupSetSkin.h"
+#include "progression/skins/older/PopupSkinDetail.h"
 #include "progression/skins/screen/PopupBuySkin.h"
 #include "progression/skins/screen/SkinUnitPanel.h"
 #include "progression/statues/SkinStatuePanel.h"
@@ -27,6 +29,9 @@ void RegisterProgression(Catalogue& catalogue) {
         [] { PopupCollectTechnology::Instance().Show(TechnologyType::AtkTech); });
     catalogue.AddPopup<PopupInfoTechnology>([] { PopupInfoTechnology::Instance().Show(TechnologyType::HpTech); });
     catalogue.AddPopup<PopupBuySkin>([] { PopupBuySkin::Instance().ShowPopupSkin(); });
+    catalogue.AddPopup<PopupSkinDetail>(
+        [] { PopupSkinDetail::Instance().Show(UnitType::ARCHER, UnitSkin::ICE, "PopupSkinDetail"); });
+    catalogue.AddPopup<PopupSetSkin>([] { PopupSetSkin::Instance().Show(UnitSkin::FIRE); });
     catalogue.AddPopup<PopupInfoUnit>([] { PopupInfoUnit::Instance().Show(ListedUnit::OfPlayer(UnitType::SWORD)); });
 }
 

@@ -11,6 +11,7 @@ namespace game {
 namespace {
 
 constexpr float kShopPacks = 0;
+constexpr float kShopGems = 0.5f;
 constexpr float kShopGold = 1;
 
 bool IsStarterPackTaken() {
@@ -47,6 +48,10 @@ void OfferGold() {
 
 void OfferSkinFunds() {
     IsStarterPackTaken() ? ShowNotEnoughGold() : OfferStarterPack();
+}
+
+void OfferCurrency(bool isGem) {
+    IsStarterPackTaken() ? EffectUIManager::Instance().OnShopClick(isGem ? kShopGems : kShopGold) : OfferStarterPack();
 }
 
 void OpenShopPacks() {

@@ -18,6 +18,9 @@ void OfferGold();
 // For a skin: the starter pack while it is on offer, else a notice.
 void OfferSkinFunds();
 
+// For the older skin card: the starter pack while it is on offer, else the shop at gems or at gold.
+void OfferCurrency(bool isGem);
+
 // The ways to the pack that opens the third talent slots. Neither interrupts a tutorial.
 void OpenShopPacks();
 void OfferStrengthPack();
