@@ -12,6 +12,10 @@
 #include "home/chest/PopupOpenChestLandscape.h"
 #include "home/hard_campaign/CampaignHardData.h"
 #include "home/hub/HomeManager.h"
+#include "home/older/map/MapCamera.h"
+#include "home/older/map/MapParts.h"
+#include "home/older/map/PopupLevelProgress.h"
+#include "home/older/map/SelecLevelManager.h"
 #include "home/story/ChapterData.h"
 #include "home/tutorials/AnimBoxTuto.h"
 #include "home/tutorials/ChapterTutorialManager.h"
@@ -36,6 +40,12 @@ void RegisterHome(Catalogue& catalogue) {
     catalogue.AddScene(Const::SCENE_SELECT_CHAPTER);
     catalogue.AddPopup<PopupConfirmChapter>([] { PopupConfirmChapter::Instance().Show(4, 1, 1); });
     catalogue.AddPopup<PopupOpenChestLandscape>([] { PopupOpenChestLandscape::Instance().Show({}); });
+
+    // The older screens, which the game's flow no longer opens.
+    catalogue.AddComponents<ScrollHoriizontal, Scroll, SelecLevelManager, ButtonSelectLevel, LockScreen, ArrowToHighest,
+                            BarInSelecMap, ItemChest>();
+    catalogue.AddScene(Const::SCENE_SELECTLEVEL);
+    catalogue.AddPopup<PopupLevelProgress>([] { PopupLevelProgress::Instance().Show(); });
 }
 
 }  // namespace game

@@ -9,7 +9,7 @@ namespace {
 constexpr float kZoomPerPixel = 0.03f;
 }
 
-CameraGestures::Step CameraGestures::Read(float unitsPerPixel) {
+CameraGestures::Step CameraGestures::Read(float unitsPerPixel, bool vertical) {
     const Input& input = The<Input>();
     const std::vector<Pointer>& fingers = input.Pointers();
     Step step;
@@ -30,7 +30,8 @@ CameraGestures::Step CameraGestures::Read(float unitsPerPixel) {
         _mouseDown = false;
         step.pan = Glide(DeltaTime());
     } else if (_mouseDown) {
-        step.pan = -finger->delta.x * unitsPerPixel;
+        // The world follows the finger; screen pixels count y downwards.
+        step.pan = (vertical ? finger->delta.y : -finger->delta.x) * unitsPerPixel;
         if (DeltaTime() > 0) _cameraSpeed = step.pan / DeltaTime();
     } else {
         // A finger that came down on the HUD belongs to the HUD.

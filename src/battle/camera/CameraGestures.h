@@ -18,7 +18,8 @@ public:
         std::optional<Vec2> press;  // where a single finger has just come down, in pixels
     };
 
-    Step Read(float unitsPerPixel);
+    // `vertical` pans along y, for a camera that climbs a map.
+    Step Read(float unitsPerPixel, bool vertical = false);
 
     // Forgets the fingers and the glide, for the frames in which the camera does not listen.
     void Release() { *this = {}; }

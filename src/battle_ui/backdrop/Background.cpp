@@ -55,6 +55,10 @@ void Background::SetMap(int mapId) {
     Build(name, maps["maps"][name]);
 }
 
+void Background::ShowMap(const std::string& name) {
+    Build(name, LoadTuning("Maps")["maps"][name]);
+}
+
 void Background::Build(const std::string& name, const Config& map) {
     GetNode().DestroyChildren();
     Node& node = GetNode().AddChild(name);

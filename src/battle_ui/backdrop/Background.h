@@ -12,6 +12,9 @@ public:
     // The map of that id, or the chapter's own in the battle against its final boss.
     void SetMap(int mapId);
 
+    // The map of that name in Templates/Maps.json, for a scene outside battle.
+    void ShowMap(const std::string& name);
+
 private:
     void Build(const std::string& name, const Config& map);
 };
