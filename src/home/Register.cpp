@@ -16,6 +16,10 @@
 #include "home/older/map/MapParts.h"
 #include "home/older/map/PopupLevelProgress.h"
 #include "home/older/map/SelecLevelManager.h"
+#include "home/older/pager/HomeScreen.h"
+#include "home/older/pager/HomeScreenManager.h"
+#include "home/older/pager/MenuBar.h"
+#include "home/older/pager/SnapPager.h"
 #include "home/story/ChapterData.h"
 #include "home/tutorials/AnimBoxTuto.h"
 #include "home/tutorials/ChapterTutorialManager.h"
@@ -45,6 +49,8 @@ void RegisterHome(Catalogue& catalogue) {
     catalogue.AddComponents<ScrollHoriizontal, Scroll, SelecLevelManager, ButtonSelectLevel, LockScreen, ArrowToHighest,
                             BarInSelecMap, ItemChest>();
     catalogue.AddScene(Const::SCENE_SELECTLEVEL);
+    catalogue.AddComponents<HomeScreenManager, HomeScreen, MenuBar, MenuTabButton, SnapPager>();
+    catalogue.AddScene("HomePaged");
     catalogue.AddPopup<PopupLevelProgress>([] { PopupLevelProgress::Instance().Show(); });
 }
 
