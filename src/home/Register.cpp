@@ -20,6 +20,7 @@
 #include "home/older/pager/HomeScreenManager.h"
 #include "home/older/pager/MenuBar.h"
 #include "home/older/pager/SnapPager.h"
+#include "home/older/tutorials/OlderTutorialScenes.h"
 #include "home/story/ChapterData.h"
 #include "home/tutorials/AnimBoxTuto.h"
 #include "home/tutorials/ChapterTutorialManager.h"
@@ -51,6 +52,7 @@ void RegisterHome(Catalogue& catalogue) {
     catalogue.AddScene(Const::SCENE_SELECTLEVEL);
     catalogue.AddComponents<HomeScreenManager, HomeScreen, MenuBar, MenuTabButton, SnapPager>();
     catalogue.AddScene("HomePaged");
+    RegisterOlderTutorials(catalogue);
     catalogue.AddPopup<PopupLevelProgress>([] { PopupLevelProgress::Instance().Show(); });
 }
 
