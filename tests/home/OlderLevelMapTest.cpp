@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "foundation/popups/PopupManager.h"
 #include "home/older/map/MapCamera.h"
 #include "home/older/map/PopupLevelProgress.h"
 #include "home/older/map/SelecLevelManager.h"
@@ -143,6 +144,19 @@ TEST_F(OlderLevelMapTest, ATutorialLockLeavesOnlyTheLevelToPlay) {
     EXPECT_FALSE(Map().Flag(2).isBlock);
     EXPECT_TRUE(Map().Flag(1).canClick);
     Play("expect shown buttonHome");
+}
+
+TEST_F(OlderLevelMapTest, PopupsOverTheMapHoldItAndGiveItBack) {
+    Open(4);
+    for (const char* popup : {"PopupBuySkin", "PopupPvpLeaderboard", "PopupLevelProgress"}) {
+        Play(fmt::format("open {}\nwait 1", popup));
+        EXPECT_TRUE(Camera().block) << popup;
+        EXPECT_FALSE(Map().Flag(4).canClick) << popup;
+        PopupManager::Instance().CloseAllPopup();
+        play.Wait(1);
+        EXPECT_FALSE(Camera().block) << popup;
+        EXPECT_TRUE(Map().Flag(4).canClick) << popup;
+    }
 }
 
 // The map's camera, fed frame by frame.

@@ -5,6 +5,7 @@
 #include "foundation/language/GameLanguage.h"
 #include "foundation/player/PlayerData.h"
 #include "foundation/util/Durations.h"
+#include "home/older/map/SelecLevelManager.h"
 #include "online/account/FacebookLoginManager.h"
 #include "online/leaderboard/ItemRank.h"
 
@@ -31,11 +32,17 @@ void PopupPvpLeaderboard::OnCreate() {
 
 void PopupPvpLeaderboard::Show() {
     if (IsShowed()) return;
+    SelecLevelManager::FreezeIfOpen();
     LoadHonorBoard();
     AddRows(BarType::WEEKLY, PlayFapManager::Instance().Top50Weekly);
     ChangeLeaderboardTo(BarType::DAILY);
     HandleCountTime();
     BasePopup::Show();
+}
+
+void PopupPvpLeaderboard::Hide() {
+    SelecLevelManager::ReleaseIfOpen();
+    BasePopup::Hide();
 }
 
 void PopupPvpLeaderboard::LoadHonorBoard() {

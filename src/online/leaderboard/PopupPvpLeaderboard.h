@@ -16,6 +16,7 @@ public:
 
     void OnCreate() override;
     void Show();
+    void Hide() override;
 
 private:
     void LoadHonorBoard();

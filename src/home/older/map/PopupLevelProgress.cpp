@@ -45,12 +45,8 @@ void PopupLevelProgress::OnCreate() {
 }
 
 void PopupLevelProgress::Show() {
-    if (SelecLevelManager::IsOpen()) {
-        if (SelecLevelManager* map = SelecLevelManager::Existing()) {
-            map->isShowProgress = true;
-            map->HandleNoClick();
-        }
-    }
+    SelecLevelManager::FreezeIfOpen();
+    if (SelecLevelManager* map = SelecLevelManager::Existing()) map->isShowProgress = true;
     Draw();
     BasePopup::Show();
 }
@@ -63,12 +59,8 @@ void PopupLevelProgress::Draw() {
 }
 
 void PopupLevelProgress::Hide() {
-    if (SelecLevelManager::IsOpen()) {
-        if (SelecLevelManager* map = SelecLevelManager::Existing()) {
-            map->HandleCanClick();
-            map->isShowProgress = false;
-        }
-    }
+    SelecLevelManager::ReleaseIfOpen();
+    if (SelecLevelManager* map = SelecLevelManager::Existing()) map->isShowProgress = false;
     BasePopup::Hide();
 }
 

@@ -238,6 +238,14 @@ void SelecLevelManager::CheckDailyGift() const {
     if (!PlayerData::Instance().CanTakeDailyGift()) Log::Info("NodailyGift");
 }
 
+void SelecLevelManager::FreezeIfOpen() {
+    if (SelecLevelManager* map = Existing(); map && IsOpen()) map->HandleNoClick();
+}
+
+void SelecLevelManager::ReleaseIfOpen() {
+    if (SelecLevelManager* map = Existing(); map && IsOpen()) map->HandleCanClick();
+}
+
 bool SelecLevelManager::IsOpen() {
     return GlobalSetting::Instance().SCREEN() == GAMESCREEN::LEVEL ||
            World::Current().Scene().name == Const::SCENE_SELECTLEVEL;

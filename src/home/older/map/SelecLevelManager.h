@@ -60,6 +60,11 @@ public:
     // True on this map, whichever way the app's screen value was set.
     static bool IsOpen();
 
+    // For the popups that open over the map: they freeze it as they open and give it back as they close. Elsewhere
+    // these do nothing.
+    static void FreezeIfOpen();
+    static void ReleaseIfOpen();
+
 private:
     void LayOutFlags();
     void AddFootsteps(ButtonSelectLevel& flag, Vec2 from, Vec2 to) const;

@@ -5,6 +5,7 @@
 #include "foundation/analytics/GlobalEventManager.h"
 #include "foundation/effects/EffectUIManager.h"
 #include "foundation/language/GameLanguage.h"
+#include "home/older/map/SelecLevelManager.h"
 #include "online/backend/PlayFapManager.h"
 #include "online/backend/Sync.h"
 #include "progression/skins/screen/SkinTutorial.h"
@@ -22,6 +23,7 @@ void PopupBuySkin::Configure(const Config& fields) {
 
 void PopupBuySkin::ShowPopupSkin() {
     if (IsShowed()) return;
+    SelecLevelManager::FreezeIfOpen();
     GlobalEventManager::Instance().OnClickTracking("skins");
     EnterProgressionScreen();
 
@@ -51,6 +53,7 @@ void PopupBuySkin::ShowTab(UnitType type) {
 
 void PopupBuySkin::Hide() {
     LeaveProgressionScreen();
+    SelecLevelManager::ReleaseIfOpen();
     PlayFapManager::Instance().SendKeys({Const::GEM, Const::GOLD, Const::SHARD, Const::POWER_SCORE, Const::UNIT_SKIN,
                                          Sync::SKINSTATUE, Sync::SKINSHARDDATA});
     BasePopup::Hide(RestoreConfirmPopup);
