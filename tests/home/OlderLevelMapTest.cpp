@@ -62,7 +62,7 @@ TEST_F(OlderLevelMapTest, TheMapOpensOnTheLevelToPlayAndThenLetsGo) {
     EXPECT_FALSE(Camera().block);
     Play(R"(expect hidden blockMask
             expect shown buttonHome
-            expect text tvCampaign == "Campaign - level 5")");
+            expect text tvCampaign == "Level 5")");
 
     // Every later move ends the same way.
     Play("drag 900 360 200 360\nwait 2\ntap NewLevelButton\nwait 2\nexpect hidden blockMask");
@@ -148,8 +148,11 @@ TEST_F(OlderLevelMapTest, ATutorialLockLeavesOnlyTheLevelToPlay) {
 
 TEST_F(OlderLevelMapTest, PopupsOverTheMapHoldItAndGiveItBack) {
     Open(4);
-    for (const char* popup : {"PopupBuySkin", "PopupPvpLeaderboard", "PopupLevelProgress"}) {
-        Play(fmt::format("open {}\nwait 1", popup));
+    const std::pair<const char*, const char*> ways[] = {{"open", "PopupBuySkin"},  {"open", "PopupPvpLeaderboard"},
+                                                        {"tap", "btnProgress"},    {"tap", "btnWeekly"},
+                                                        {"tap", "btnAchievement"}, {"tap", "btnLuckyWheel"}};
+    for (const auto& [command, popup] : ways) {
+        Play(fmt::format("{} {}\nwait 3", command, popup));
         EXPECT_TRUE(Camera().block) << popup;
         EXPECT_FALSE(Map().Flag(4).canClick) << popup;
         PopupManager::Instance().CloseAllPopup();

@@ -10,6 +10,7 @@
 #include "foundation/widgets/Countdown.h"
 #include "foundation/widgets/RewardTiles.h"
 #include "home/hub/HomeManager.h"
+#include "home/older/map/SelecLevelManager.h"
 #include "online/account/FacebookLoginManager.h"
 #include "online/ads/WatchVideo.h"
 
@@ -179,7 +180,7 @@ void Popup7day::Collect(bool doubled) {
 
 void Popup7day::Hide() {
     Countdown::Stop(Child("tmpTime"));
-    BasePopup::Hide();
+    BasePopup::Hide(SelecLevelManager::ReleaseIfOpen);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "foundation/player/PlayerData.h"
 #include "foundation/sound/SoundManager.h"
 #include "home/hub/HomeManager.h"
+#include "home/older/map/SelecLevelManager.h"
 #include "online/account/FacebookLoginManager.h"
 #include "online/ads/WatchVideo.h"
 
@@ -185,6 +186,7 @@ void PopupDailyGift::HandleTakeGift() {
 }
 
 void PopupDailyGift::Close() {
+    SelecLevelManager::ReleaseIfOpen();
     Hide();
 }
 

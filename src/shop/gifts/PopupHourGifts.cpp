@@ -8,6 +8,7 @@
 #include "foundation/util/Durations.h"
 #include "foundation/widgets/Countdown.h"
 #include "foundation/widgets/RewardTiles.h"
+#include "home/older/map/SelecLevelManager.h"
 #include "online/ads/WatchVideo.h"
 #include "shop/gifts/HourGifts.h"
 
@@ -171,6 +172,7 @@ void PopupHourGifts::Show() {
 }
 
 void PopupHourGifts::Close() {
+    SelecLevelManager::ReleaseIfOpen();
     Hide();
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/player/PlayerData.h"
 #include "foundation/util/Durations.h"
 #include "foundation/widgets/Countdown.h"
+#include "home/older/map/SelecLevelManager.h"
 #include "shop/tasks/AchievementManager.h"
 #include "shop/tasks/Mission.h"
 
@@ -73,6 +74,11 @@ void PopupDailyAchiments::DailyButton() {
 
 void PopupDailyAchiments::MissionButton() {
     ShowPage(false);
+}
+
+// The older level map froze as the popup opened over it.
+void PopupDailyAchiments::Hide() {
+    BasePopup::Hide(SelecLevelManager::ReleaseIfOpen);
 }
 
 void PopupDailyAchiments::ShowPage(bool isDaily) {

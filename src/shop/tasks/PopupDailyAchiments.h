@@ -11,6 +11,7 @@ public:
     void OnCreate() override;
 
     void Show();
+    void Hide() override;
     void DailyButton();
     void MissionButton();
 

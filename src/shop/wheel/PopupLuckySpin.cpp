@@ -14,6 +14,7 @@
 #include "foundation/util/FunctionCommon.h"
 #include "foundation/widgets/Countdown.h"
 #include "foundation/widgets/RewardTiles.h"
+#include "home/older/map/SelecLevelManager.h"
 #include "online/account/FacebookLoginManager.h"
 #include "online/ads/WatchVideo.h"
 #include "online/backend/Sync.h"
@@ -262,7 +263,7 @@ void PopupLuckySpin::TakeReward() {
     taken_ = true;
     // Handed over at once: the overlay lies above the popups, and nothing is lost if the scene ends while it hides.
     EffectUIManager::Instance().CollectRewards(landed_);
-    BasePopup::Hide();
+    BasePopup::Hide(SelecLevelManager::ReleaseIfOpen);
 }
 
 void PopupLuckySpin::Hide() {
@@ -270,7 +271,7 @@ void PopupLuckySpin::Hide() {
     if (landedOnce_ && !taken_) return TakeReward();  // a landed wheel pays however it is closed
     Countdown::Stop(Child("tvTime"));
     SetVisible("btnX", false);
-    BasePopup::Hide();
+    BasePopup::Hide(SelecLevelManager::ReleaseIfOpen);
 }
 
 }  // namespace game

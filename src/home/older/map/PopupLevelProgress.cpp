@@ -5,6 +5,7 @@
 #include "foundation/Const.h"
 #include "foundation/player/PlayerData.h"
 #include "home/older/map/SelecLevelManager.h"
+#include "shop/badges/Badges.h"
 
 namespace game {
 namespace {
@@ -61,7 +62,10 @@ void PopupLevelProgress::Draw() {
 void PopupLevelProgress::Hide() {
     SelecLevelManager::ReleaseIfOpen();
     if (SelecLevelManager* map = SelecLevelManager::Existing()) map->isShowProgress = false;
-    BasePopup::Hide();
+    BasePopup::Hide([] {
+        for (NotiCanOpenProgressChest* badge : World::Current().Scene().FindAll<NotiCanOpenProgressChest>())
+            badge->CheckStat();
+    });
 }
 
 }  // namespace game

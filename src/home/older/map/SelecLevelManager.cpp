@@ -19,6 +19,11 @@
 #include "home/older/map/MapCamera.h"
 #include "home/older/map/PopupLevelProgress.h"
 #include "online/ads/AdsManager.h"
+#include "shop/gifts/Popup7day.h"
+#include "shop/gifts/PopupDailyGift.h"
+#include "shop/gifts/PopupHourGifts.h"
+#include "shop/tasks/PopupDailyAchiments.h"
+#include "shop/wheel/PopupLuckySpin.h"
 
 namespace game {
 namespace {
@@ -68,6 +73,11 @@ void SelecLevelManager::OnCreate() {
     OnTap("buttonHome", [this] { BackToHome(); });
     OnTap("btnShop", [this] { OnShopClick(1); });
     OnTap("btnProgress", [this] { OnProgressClick(); });
+    OnTap("btnDailyGift", [this] { OnDailyClick(); });
+    OnTap("btnHourGift", [this] { OpenHourGift(); });
+    OnTap("btnWeekly", [this] { ShowPopup7day(); });
+    OnTap("btnAchievement", [this] { ShowPopupAchivement(); });
+    OnTap("btnLuckyWheel", [this] { ShowLuckySpin(); });
     OnTap("btnMoveCam/arr1", [this] { MoveToHighestLv(); });
     OnTap("btnMoveCam/arr2", [this] { MoveToHighestLv(); });
     OnTap("NewLevelButton", [this] { MoveToHighestLv(); });
@@ -151,6 +161,34 @@ void SelecLevelManager::HandlePointer() {
 void SelecLevelManager::OnShopClick(float valueIndex) {
     Track("open_shop");
     EffectUIManager::Instance().OpenShop(valueIndex);
+}
+
+void SelecLevelManager::OnDailyClick() {
+    Track("open_daily_gifts");
+    PopupDailyGift::Instance().Show();
+}
+
+void SelecLevelManager::OpenHourGift() {
+    Track("open_hour_gifts");
+    PopupHourGifts::Instance().Show();
+}
+
+void SelecLevelManager::ShowPopup7day() {
+    Track("open_weekly_gifs");
+    HandleNoClick();
+    Popup7day::Instance().Show();
+}
+
+void SelecLevelManager::ShowPopupAchivement() {
+    Track("open_achievements");
+    HandleNoClick();
+    PopupDailyAchiments::Instance().Show();
+}
+
+void SelecLevelManager::ShowLuckySpin() {
+    Track("open_lucky_wheel");
+    HandleNoClick();
+    PopupLuckySpin::Instance().Show();
 }
 
 void SelecLevelManager::OnProgressClick() {

@@ -37,6 +37,11 @@ public:
     ScrollHoriizontal& Camera() const { return *scrollHoriizontal; }
 
     // The scene's buttons.
+    void OnDailyClick();
+    void OpenHourGift();
+    void ShowPopup7day();
+    void ShowPopupAchivement();
+    void ShowLuckySpin();
     void OnShopClick(float valueIndex);
     void OnProgressClick();
     void BackToHome();

@@ -8,8 +8,6 @@
 
 namespace game {
 
-class MenuBar;
-
 // One tab of the paged home's tab bar; its id is that of its panel.
 class MenuTabButton : public View {
 public:
