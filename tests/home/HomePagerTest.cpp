@@ -62,5 +62,18 @@ TEST_F(HomePagerTest, TheUpgradeTabAlwaysOpensOnTheStatue) {
     EXPECT_EQ(Home().Get<UpgradeInfo>("upgradeBody").ShownType(), UnitType::GOAL);
 }
 
+TEST_F(HomePagerTest, TheDailyGiftButtonStandsWhileTheGiftIsDueAndTheBattlePanelLeadsToTheCampaign) {
+    Play("expect shown btnDailyGift\ntap btnDailyGift\nuntil popup PopupDailyGift");
+    Saved().SetInt("daily_gift", 2);
+    Saved().SetInt("take_daily", 0);
+    Saved().SetInt("last_daily_gift", 5);  // today's is taken
+    Start();
+    Play(R"(open HomePaged
+            wait 1
+            expect hidden btnDailyGift
+            tap btnCampaign
+            until scene ChapterSelect)");
+}
+
 }  // namespace
 }  // namespace game

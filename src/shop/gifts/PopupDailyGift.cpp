@@ -11,6 +11,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "home/hub/HomeManager.h"
 #include "home/older/map/SelecLevelManager.h"
+#include "home/older/pager/HomeScreenManager.h"
 #include "online/account/FacebookLoginManager.h"
 #include "online/ads/WatchVideo.h"
 
@@ -182,6 +183,7 @@ void PopupDailyGift::HandleTakeGift() {
     FacebookLoginManager::Instance().SaveProgress(Const::TAKE_DAILY);
     EffectUIManager::Instance().CollectRewards(listRewards);
     if (HomeManager* home = HomeManager::Existing()) home->OffButtonDailyGift();
+    if (HomeScreenManager* pager = HomeScreenManager::Existing()) pager->OffButtonDailyGift();
     RunMethod(kCloseAfterSeconds, [this] { Close(); });
 }
 

@@ -13,6 +13,8 @@
 #include "progression/upgrades/UpgradeInfo.h"
 #include "progression/widgets/UnitSelectBar.h"
 #include "shop/cheats/PopupCheat.h"
+#include "shop/gifts/PopupDailyGift.h"
+#include "shop/gifts/PopupHourGifts.h"
 
 namespace game {
 
@@ -22,7 +24,11 @@ void HomeScreenManager::OnCreate() {
 
     Pager().SetEnabled(false);
     for (HomeScreen* screen : screens) screen->GetNode().SetActive(false);
-    if (!PlayerData::Instance().CanTakeDailyGift()) Log::Info("NodailyGift");
+    const bool isGiftDue = PlayerData::Instance().CanTakeDailyGift();
+    SetVisible("btnDailyGift", isGiftDue);
+    if (!isGiftDue) Log::Info("NodailyGift");
+    OnTap("btnDailyGift", [] { PopupDailyGift::Instance().Show(); });
+    OnTap("btnHourGift", [] { PopupHourGifts::Instance().Show(); });
     SetVisible("btnCheats", false);
     OnTap("btnCheats", [this] { ShowPopupCheat(); });
 
@@ -76,6 +82,14 @@ void HomeScreenManager::SwitchScreen(int id) {
 
 void HomeScreenManager::SwitchMenuBar() {
     Bar().ClickButton(Pager().Current());
+}
+
+void HomeScreenManager::OnOffButtonDailyGift() const {
+    SetVisible("btnDailyGift", !IsVisible("btnDailyGift"));
+}
+
+void HomeScreenManager::OffButtonDailyGift() const {
+    SetVisible("btnDailyGift", false);
 }
 
 void HomeScreenManager::ShowPopupCheat() const {

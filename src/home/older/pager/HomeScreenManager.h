@@ -26,6 +26,8 @@ public:
     // The pager settled on another panel.
     void SwitchMenuBar();
     void ShowPopupCheat() const;
+    void OnOffButtonDailyGift() const;
+    void OffButtonDailyGift() const;
 
     SnapPager& Pager() const;
     MenuBar& Bar() const;
