@@ -162,6 +162,16 @@ TEST_F(OlderLevelMapTest, PopupsOverTheMapHoldItAndGiveItBack) {
     }
 }
 
+TEST_F(OlderLevelMapTest, TheMatchConfirmationGivesTheMapBackWithoutItsMask) {
+    Open(4);
+    Map().ShowPopupConfirm(4, 0);
+    Map().HandleNoClick();
+    Play("open PopupConfirm\nwait 1");
+    PopupManager::Instance().CloseAllPopup();
+    Play("wait 1\nexpect hidden mask\nexpect shown NewLevelButton");
+    EXPECT_FALSE(Camera().block);
+}
+
 // The map's camera, fed frame by frame.
 class MapCameraTest : public OlderLevelMapTest {
 protected:

@@ -10,6 +10,7 @@
 #include "foundation/popups/PopupManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/widgets/RewardTiles.h"
+#include "home/older/map/SelecLevelManager.h"
 #include "online/pvp/PvpBattle.h"
 #include "online/pvp/PvpLevelData.h"
 #include "online/pvp/QuickMatch.h"
@@ -146,6 +147,7 @@ void PopupConfirm::Hide() {
     if (GlobalSetting::Instance().CheckStatus(PLAYER_STATUS::PLAYING_CONQUER)) {
         PvpLevelData::Instance().ClearConquerTracking();
     }
+    SelecLevelManager::ReturnFromConfirmIfOpen();
     ShowCurrencyHud(true);
     Call(hideCallback);
     BasePopup::Hide({});

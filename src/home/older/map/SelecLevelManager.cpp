@@ -284,6 +284,16 @@ void SelecLevelManager::ReleaseIfOpen() {
     if (SelecLevelManager* map = Existing(); map && IsOpen()) map->HandleCanClick();
 }
 
+void SelecLevelManager::ReturnFromConfirmIfOpen() {
+    SelecLevelManager* map = Existing();
+    if (!map || !IsOpen()) return;
+    map->HandleCanClick();
+    map->HideSpecial();
+    map->SetVisible("btnMoveCam", true);
+    const int highestLevel = PlayerData::Instance().HighestLevel();
+    map->SetVisible("NewLevelButton", highestLevel > 0 && highestLevel < kLastNewLevel);
+}
+
 bool SelecLevelManager::IsOpen() {
     return GlobalSetting::Instance().SCREEN() == GAMESCREEN::LEVEL ||
            World::Current().Scene().name == Const::SCENE_SELECTLEVEL;

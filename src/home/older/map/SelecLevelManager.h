@@ -69,6 +69,8 @@ public:
     // these do nothing.
     static void FreezeIfOpen();
     static void ReleaseIfOpen();
+    // The match confirmation also takes down the level mask and brings back the map's own buttons.
+    static void ReturnFromConfirmIfOpen();
 
 private:
     void LayOutFlags();
