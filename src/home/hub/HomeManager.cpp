@@ -27,6 +27,7 @@
 #include "progression/technology/PopupTechnology.h"
 #include "progression/upgrades/UpgradeUIManager.h"
 #include "shop/challenges/PopupDailyChallenges.h"
+#include "shop/cheats/PopupCheat.h"
 #include "shop/gifts/Popup7day.h"
 #include "shop/gifts/PopupDailyGift.h"
 #include "shop/gifts/PopupHourGifts.h"
@@ -71,6 +72,7 @@ void HomeManager::OnCreate() {
     OnTap("btnAchievement", [this] { ShowPopupAchivement(); });
     OnTap("btnDailyChallenge", [this] { OnDailyChallengeClick(); });
     OnTap("btnEndless", [] { OnEndlessClick(); });
+    OnTap("btnCheats", [] { ShowPopupCheat(); });
     OnTap("btnDailyGift", [this] { OnDailyClick(); });
     OnTap("btnHourGift", [this] { OnHourGiftClick(); });
     OnTap("btnWeekly", [this] { ShowPopup7day(); });
@@ -98,6 +100,7 @@ void HomeManager::OnStart() {
     SetText(kEndlessLabel, Localize("campaign_title", PlayerData::Instance().HighestEndlessLevel() + 1));
     SetVisible("btnDailyGift", PlayerData::Instance().CanTakeDailyGift());
     if (!PlayerData::Instance().CanTakeDailyGift()) Log::Info("NodailyGift");
+    SetVisible("btnCheats", false);
     CheckNews();
     CheckNotiAchievement();
     UpdateFacebookAvatarIcon(FacebookLoginManager::Instance().avatarSprite);
@@ -216,6 +219,10 @@ void HomeManager::OnNewsClick() {
 
 void HomeManager::CheckNotiAchievement() {
     SetVisible("notiAchievement", AchievementManager::Instance().AnyClaimable());
+}
+
+void HomeManager::ShowPopupCheat() {
+    PopupCheat::Instance().Show();
 }
 
 void HomeManager::OnEndlessClick() {

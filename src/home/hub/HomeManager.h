@@ -25,6 +25,7 @@ public:
     void ShowPopupAchivement();
     void OnDailyChallengeClick();
     static void OnEndlessClick();
+    static void ShowPopupCheat();
     void OnDailyClick();
     void OnHourGiftClick();
     void ShowPopup7day();
