@@ -20,6 +20,7 @@ public:
     PLAYER_STATUS STATUS = PLAYER_STATUS::NONE;
     PLAY_MODE MODE = PLAY_MODE::NONE;
     bool completedLevel = false;  // a battle has been won or lost in this run
+    bool PackDisplay = false;     // an offer popup has opened by itself in this run
 
     GAMESCREEN SCREEN() const { return gameScreen; }
     void SetSCREEN(GAMESCREEN screen);

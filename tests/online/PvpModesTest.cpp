@@ -30,7 +30,7 @@ TEST_F(PvpModesTest, TenQuickMatchesADayAndTheCountStartsAgainAtTheFirstPopupOfA
 
     Start();
     Play("open PopupConfirm \n press playPvpButton \n until popup PopupNotification");
-    EXPECT_EQ(Text("PopupNotification/content"), "You have fought every match of today. Come back tomorrow!");
+    EXPECT_EQ(Text("PopupNotification/content"), "That's all for today. Come back tomorrow!");
     EXPECT_TRUE(play.HasPopup("PopupConfirm"));
     EXPECT_EQ(Saved().GetInt(QuickMatchQuota::kCountKey), 10);
 

@@ -9,6 +9,8 @@
 #include "foundation/popups/PopupReward.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/util/FunctionCommon.h"
+#include "shop/packs/PackGrants.h"
+#include "shop/store/ShopManager.h"
 
 namespace game {
 namespace {
@@ -47,6 +49,7 @@ void EffectUIManager::OnCreate() {
     OnTap("btnGemInfo", [this] { ShowGemInfomation(); });
     OnTap("btnShardInfo", [this] { ShowShardInfomation(); });
     OnTap("btnKeepAds", [this] { OnCancelBoughtRemoveAd(); });
+    OnTap("btnTakePack", [] { TakePack(FindPack(PackId::REMOVE_ADS)); });
 }
 
 void EffectUIManager::OnStart() {
@@ -123,8 +126,8 @@ void EffectUIManager::OnShopClick(float scrollValue) {
     if (!GlobalSetting::Instance().isShowTutorial) OpenShop(scrollValue);
 }
 
-void EffectUIManager::OpenShop([[maybe_unused]] float scrollValue) {
-    if (isOpenShop) return;
+void EffectUIManager::OpenShop(float scrollValue) {
+    if (!isOpenShop) ShopManager::Instance().Show(scrollValue);
 }
 
 void EffectUIManager::ShowCoinInfomation() {

@@ -6,6 +6,7 @@
 #include "foundation/effects/EffectUIManager.h"
 #include "foundation/popups/Notices.h"
 #include "progression/avatars/Avatar.h"
+#include "shop/packs/TimedPackPopups.h"
 
 namespace game {
 namespace {
@@ -19,7 +20,7 @@ bool IsStarterPackTaken() {
 }
 
 void OfferStarterPack() {
-    ShowNotEnoughGold();
+    PopupLimitedStarterPack::Instance().Show();
 }
 
 }  // namespace
@@ -59,7 +60,7 @@ void OpenShopPacks() {
 }
 
 void OfferStrengthPack() {
-    OpenShopPacks();
+    if (!GlobalSetting::Instance().isShowTutorial) PopupLimitedPack::Instance().Show();
 }
 
 }  // namespace game

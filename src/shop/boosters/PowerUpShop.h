@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "foundation/popups/SingletonPopup.h"
+
+namespace game {
+
+class PackPowerUp;
+
+// The booster shop: every power-up for gems, two free random ones a day for videos, and a strip of those owned,
+// whose entries lead to their offers.
+class PowerUpShop : public SingletonPopup<PowerUpShop> {
+public:
+    // `updateBadge` redraws the opener's sign that a free booster is waiting, whenever the day's count changes.
+    void Show(Action updateBadge = {});
+    void SetUp();
+    void Hide() override;
+
+    void UpdateFreeBooster() const;
+    void OnFreeBoosterClick();
+    void OnOutOfMoveClick() const;
+
+    // Scrolls to the offer of that power-up and selects it; nothing moves for an id that none has.
+    void SnapTo(int index);
+    void Select(const PackPowerUp& entry) const;
+
+    void RedrawOwned() const;
+
+    void OnCreate() override;
+
+private:
+    void HandleFreeBooster();
+
+    std::vector<PackPowerUp*> lsPackPowerUp;
+    Action notiCanGetFreeBooster;
+};
+
+}  // namespace game
