@@ -26,12 +26,15 @@
 #include "progression/skins/screen/PopupBuySkin.h"
 #include "progression/technology/PopupTechnology.h"
 #include "progression/upgrades/UpgradeUIManager.h"
+#include "shop/boosters/PowerUpShop.h"
 #include "shop/challenges/PopupDailyChallenges.h"
 #include "shop/cheats/PopupCheat.h"
 #include "shop/gifts/Popup7day.h"
 #include "shop/gifts/PopupDailyGift.h"
 #include "shop/gifts/PopupHourGifts.h"
 #include "shop/news/PopupNews.h"
+#include "shop/offers/LimitedOfferSchedule.h"
+#include "shop/store/ShopManager.h"
 #include "shop/tasks/AchievementManager.h"
 #include "shop/tasks/PopupDailyAchiments.h"
 #include "shop/wheel/PopupLuckySpin.h"
@@ -48,6 +51,7 @@ constexpr float kBobSeconds = 1;
 constexpr Vec2 kAccountPictureSize{90};
 constexpr Vec2 kDefaultPictureSize{60};
 constexpr char kEndlessLabel[] = "btnEndless/caption";
+constexpr float kShopAtPacks = 0;
 
 void Press(std::string_view name, std::string_view location = {}) {
     const GlobalEventManager& hub = GlobalEventManager::Instance();
@@ -64,6 +68,8 @@ void HomeManager::Configure(const Config& fields) {
 
 void HomeManager::OnCreate() {
     OnTap("btnPlay", [this] { OnPlayClick(); });
+    OnTap("btnShopObj", [this] { OnShopClick(kShopAtPacks); });
+    OnTap("btnBooster", [this] { OnBoosterClick(); });
     OnTap("btnUpgrade", [this] { OnUpgradeClick(); });
     OnTap("btnSkin", [this] { OnSkinClick(); });
     OnTap("btnTechnology", [this] { ShowPopupTechnology(); });
@@ -96,8 +102,8 @@ void HomeManager::OnStart() {
     SoundManager::Instance().PlayHomeMusic(MusicType::Home);
     SetChapterPage();
 
-    // The offer packs are prepared here.
     SetText(kEndlessLabel, Localize("campaign_title", PlayerData::Instance().HighestEndlessLevel() + 1));
+    Get<LimitedOfferSchedule>("offers").Open();
     SetVisible("btnDailyGift", PlayerData::Instance().CanTakeDailyGift());
     if (!PlayerData::Instance().CanTakeDailyGift()) Log::Info("NodailyGift");
     SetVisible("btnCheats", false);
@@ -236,6 +242,16 @@ void HomeManager::OnPlayClick() {
     Settings& saved = The<Settings>();
     if (!saved.HasKey(kFirstTimeCheckPacks)) saved.SetInt(kFirstTimeCheckPacks, 1);
     EffectUIManager::Instance().FadeToScene(Const::SCENE_SELECT_CHAPTER);
+}
+
+void HomeManager::OnShopClick(float scrollValue) {
+    Press("open_shop", "shop");
+    ShopManager::Instance().Show(scrollValue);
+}
+
+void HomeManager::OnBoosterClick() {
+    GlobalEventManager::Instance().OnClickTracking("boosters");
+    PowerUpShop::Instance().Show();
 }
 
 void HomeManager::OnSkinClick() {

@@ -17,6 +17,8 @@ public:
     bool isShowShop = false;     // held for the shop while it is open
 
     void OnPlayClick();
+    void OnShopClick(float scrollValue);
+    void OnBoosterClick();
     void OnSkinClick();
     void OnUpgradeClick();
     void ShowPopupTechnology();

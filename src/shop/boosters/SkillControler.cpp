@@ -26,6 +26,8 @@ void SkillControler::CheckDataAndSetUp() {
         const Powerup* row = DataManager::Instance().PowerupInList(position);
         Skill& entry = *lsSkill[position];
         entry.idPowerUp = row->id;
+        entry.GetNode().name =
+            "Skill" + std::to_string(row->id);  // the entries move; their names stay with the power-up
         entry.boosterAmount = row->Amount();
         entry.rank = row->rank;
         entry.SetSprite("thumbnail", row->avatar);

@@ -9,6 +9,7 @@
 #include "foundation/popups/Notices.h"
 #include "foundation/util/Durations.h"
 #include "foundation/widgets/Countdown.h"
+#include "home/hub/HomeManager.h"
 #include "online/ads/WatchVideo.h"
 #include "shop/packs/OfferPackShop.h"
 #include "shop/store/FreeGold.h"
@@ -38,6 +39,7 @@ void ShopManager::OnCreate() {
 
 void ShopManager::Show(float scrollValue) {
     scene = GlobalSetting::Instance().SCREEN();
+    if (HomeManager* home = HomeManager::Existing()) home->isShowShop = true;
     FillPacks();
     FillGems();
     FillGold();
@@ -134,6 +136,7 @@ void ShopManager::ResetPacks() const {
 }
 
 void ShopManager::Hide() {
+    if (HomeManager* home = HomeManager::Existing()) home->isShowShop = false;
     EffectUIManager::Instance().isOpenShop = false;
     BasePopup::Hide([] {
         if (FreeGoldLeft()) PopupFreeCoins::Instance().Show();
