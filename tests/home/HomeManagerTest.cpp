@@ -23,6 +23,7 @@ protected:
     void ComeHome(int highestLevel, PLAYER_STATUS status = PLAYER_STATUS::NONE) {
         Saved().SetInt("highest_level", highestLevel);
         Start();
+        GlobalSetting::Instance().PackDisplay = true;  // the run's offer popup has been seen, so none stands in the way
         GlobalSetting::Instance().STATUS = status;
         GlobalSetting::Instance().MODE = PLAY_MODE::PVP;
         ChapterData::Instance().currentChapterIndex = 7;

@@ -1,4 +1,5 @@
 #include "engine/ui/widgets/Image.h"
+#include "foundation/GlobalSetting.h"
 #include "home/hub/HomeManager.h"
 #include "online/account/FacebookLoginManager.h"
 #include "support/OnlineTest.h"
@@ -14,6 +15,7 @@ protected:
 TEST_F(HomeProfileTest, TheProfileButtonShowsTheAccountsPictureWhileLoggedIn) {
     Start();
     Saved().SetInt("FIRST_TIME_VISITING_HOME", 1);
+    GlobalSetting::Instance().PackDisplay = true;  // the run's offer popup has been seen, so none stands in the way
     LoadScene("HomeLanscape");
     play->Wait(1);
     EXPECT_EQ(Picture().SpriteName(), "icons/account");
