@@ -119,8 +119,8 @@ TEST_F(Store, AGoldEntryTradesItsPriceInGems) {
 class BoosterShop : public GameTest {
 protected:
     void Open(int gems) {
-        Saved().SetInt("key_gem", gems);
         Start();
+        PlayerData::Instance().SetGem(gems);
         PowerUpShop::Instance().Show([this] { ++badgeRedraws; });
         play.Wait(1);
     }
@@ -136,8 +136,9 @@ TEST_F(BoosterShop, ABoosterCostsItsPriceAndIsReportedByName) {
         const char* source;
     };
     for (const Case& bought : {Case{0, "MinerGoldRush"}, Case{19, "DivinePunishment"}}) {
+        Open(0);
         const int price = PowerupData::Instance().GetData(bought.id)->price;
-        Open(price);
+        PlayerData::Instance().SetGem(price);
         Play("journal \n tap PackPowerUp" + std::to_string(bought.id) + "/btnBuy");
         EXPECT_EQ(Owned(bought.id), 1);
         EXPECT_EQ(PlayerData::Instance().Gem(), 0);
@@ -160,19 +161,19 @@ TEST_F(BoosterShop, TwoFreeBoostersADay) {
     Open(0);
     EXPECT_TRUE(Saved().HasKey("LAST_DAY_FREE_BOOSTER"));
     Play(R"(expect text freeBoosterDisplay == "2/2"
-            tap canClaimFreeBooster
+            press canClaimFreeBooster
             press AdCard/btnContinue
             wait 4
-            tap canClaimFreeBooster
+            press canClaimFreeBooster
             wait 1.5
             press btnCloseAd
             press buttonComfirm
             expect text freeBoosterDisplay == "1/2"
-            tap canClaimFreeBooster
+            press canClaimFreeBooster
             press AdCard/btnContinue
             wait 4
             expect hidden canClaimFreeBooster
-            tap cantClaimFreeBooster
+            press cantClaimFreeBooster
             expect text MessegerUI/message == "That's all for today. Come back tomorrow!")");
     int owned = 0;
     for (const Powerup& row : PowerupData::Instance().Powerups) owned += row.Amount();
