@@ -15,7 +15,12 @@
 namespace game {
 namespace {
 
-constexpr std::array kRankColors{Color{0, 255, 0, 255}, Color{166, 65, 196, 255}, Color{255, 171, 52, 255}};
+// Green (0, 255, 0), purple (166, 65, 196) and orange (255, 171, 52), all opaque.
+constexpr Color Rgb(int red, int green, int blue) {
+    constexpr float kFull = 255;
+    return {static_cast<float>(red) / kFull, static_cast<float>(green) / kFull, static_cast<float>(blue) / kFull, 1};
+}
+constexpr std::array kRankColors{Rgb(0, 255, 0), Rgb(166, 65, 196), Rgb(255, 171, 52)};
 constexpr float kShopAtGems = 0.5f;
 
 // The gem reports name the power-up bought: its id counts on from this source.
