@@ -3,19 +3,16 @@
 #include "foundation/Const.h"
 #include "foundation/GlobalSetting.h"
 #include "foundation/analytics/GlobalEventManager.h"
-#include "foundation/saving/Saved.h"
 #include "home/hub/HomeManager.h"
 #include "online/backend/PlayFapManager.h"
-#include "online/backend/Sync.h"
 #include "progression/talents/TalentInfo.h"
 #include "progression/upgrades/UpgradeInfo.h"
 #include "progression/widgets/Surroundings.h"
 #include "progression/widgets/UnitSelectBar.h"
+#include "shop/store/FreeGold.h"
 
 namespace game {
 namespace {
-
-constexpr DailyCounter kFreeGoldVideos{Sync::FREEGOLD, "LAST_DAY_FREE_GOLD"};
 
 // The camp keeps the flag while the screen is open over it.
 void MarkOpenAtHome(bool open) {

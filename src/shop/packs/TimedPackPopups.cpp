@@ -6,10 +6,10 @@
 #include "foundation/language/GameLanguage.h"
 #include "foundation/popups/Notices.h"
 #include "foundation/saving/Saved.h"
-#include "foundation/util/Durations.h"
 #include "foundation/widgets/Countdown.h"
 #include "progression/upgrades/UpgradeUIManager.h"
 #include "shop/offers/LimitedOfferSchedule.h"
+#include "shop/offers/OfferCountdown.h"
 #include "shop/packs/OfferPack.h"
 #include "shop/packs/OfferPackShop.h"
 #include "shop/packs/PackGrants.h"
@@ -54,11 +54,7 @@ void TimedPackPopup::ShowTimeLeft() {
     const std::optional<DateTime> end = LoadDate(setup_->endKey);
     SetVisible("timeLeft", end.has_value());
     if (!end) return;
-    Countdown::Run(
-        Child("timeLeft"), [end = *end] { return std::chrono::duration_cast<std::chrono::seconds>(end - Now()); },
-        [](std::chrono::seconds left) {
-            return "<color=#FF0C00>" + Localize("txt_end_in", FormatDays(left)) + "</color>";
-        });
+    ShowOfferEnd(Child("timeLeft"), *end);
 }
 
 void TimedPackPopup::Take() {

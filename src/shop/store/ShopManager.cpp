@@ -7,10 +7,9 @@
 #include "foundation/effects/EffectUIManager.h"
 #include "foundation/language/GameLanguage.h"
 #include "foundation/popups/Notices.h"
-#include "foundation/util/Durations.h"
-#include "foundation/widgets/Countdown.h"
 #include "home/hub/HomeManager.h"
 #include "online/ads/WatchVideo.h"
+#include "shop/offers/OfferCountdown.h"
 #include "shop/packs/OfferPackShop.h"
 #include "shop/store/FreeGold.h"
 #include "shop/store/GoldPackShop.h"
@@ -90,19 +89,13 @@ void ShopManager::FillGold() {
     for (const Config& entry : goldPacks) AddRow<GoldPackShop>("goldRow", "shop/GoldPackCard").Init(entry);
 }
 
-// The strength pack's card counts down to the end of its offer; once that has passed, it keeps its last words.
+// The strength pack's card counts down to the end of its offer; once that has passed, or without one, it says nothing.
 void ShopManager::HandleCountTime() {
+    const std::optional<DateTime> end = LoadDate(kStrengthEnd);
     for (OfferPackShop* card : cards) {
         if (card->pack.packID != PackId::STRENGTH) continue;
-        const std::optional<DateTime> end = LoadDate(kStrengthEnd);
-        card->SetVisible("timeLeft", end.has_value());
-        if (!end) return;
-        Countdown::Run(
-            card->Child("timeLeft"),
-            [end = *end] { return std::chrono::duration_cast<std::chrono::seconds>(end - Now()); },
-            [](std::chrono::seconds left) {
-                return "<color=#FF0C00>" + Localize("txt_end_in", FormatDays(left)) + "</color>";
-            });
+        card->SetVisible("timeLeft", end && *end >= Now());
+        if (end) ShowOfferEnd(card->Child("timeLeft"), *end);
     }
 }
 
