@@ -1,5 +1,6 @@
 #include "battle_ui/powerups/PowerupData.h"
 #include "engine/ui/widgets/ScrollView.h"
+#include "foundation/GlobalSetting.h"
 #include "foundation/player/PlayerData.h"
 #include "shop/boosters/PowerUpShop.h"
 #include "shop/boosters/SkillControler.h"
@@ -34,6 +35,25 @@ TEST_F(Store, EachTakenPackShortensTheScroll) {
         EXPECT_FLOAT_EQ(ShopManager::Existing()->Get<ScrollView>("scrollRect").Position(), taken.position);
         Play("tap ShopManager/btnClose \n wait 1");
         if (const auto popups = play.Popups(); !popups.empty()) Play("tap PopupFreeCoins/btnClose \n wait 1");
+    }
+}
+
+// A pack that cannot be taken again has no card, and the strength pack's ended offer leaves the shop of the camp.
+TEST_F(Store, TheCardsOfSpentPacksDoNotShow) {
+    Saved().SetInt("BOUGHT_PACK_2", 1);
+    Saved().SetInt("BOUGHT_PACK_ADS", 1);
+    Saved().SetString("BOUGHT_PACK_1_TIME", "2026-01-04T10:00:00");
+    Start();
+    for (const GAMESCREEN screen : {GAMESCREEN::LEVEL, GAMESCREEN::HOME}) {
+        GlobalSetting::Instance().SetSCREEN(screen);
+        ShopManager::Instance().Show(0);
+        Play(R"(wait 1
+                expect hidden OfferPackCard1
+                expect hidden OfferPackCard2
+                expect shown OfferPackCard3)");
+        EXPECT_EQ(play.IsShown("OfferPackCard0"), screen != GAMESCREEN::HOME);
+        EXPECT_FALSE(play.IsShown("OfferPackCard0/timeLeft"));
+        Play("tap ShopManager/btnClose \n wait 1 \n tap PopupFreeCoins/btnClose \n wait 1");
     }
 }
 
