@@ -29,7 +29,7 @@ TEST_F(OfferPopups, AnUnreadableEndHidesOnlyTheCountdown) {
     Saved().SetString("BOUGHT_PACK_2_TIME", "tomorrow");
     Play(R"(open PopupLimitedStarterPack
             wait 0.5
-            expect hidden timeLeft
+            expect hidden timeBox
             tap btnTake
             until popup PopupPackTaken
             expect key BOUGHT_PACK_2 == 1

@@ -52,7 +52,7 @@ void TimedPackPopup::ShowOffer(const TimedPackSetup& setup) {
 // When the end time cannot be read there is no countdown; the offer itself stands.
 void TimedPackPopup::ShowTimeLeft() {
     const std::optional<DateTime> end = LoadDate(setup_->endKey);
-    SetVisible("timeLeft", end.has_value());
+    SetVisible("timeBox", end.has_value());
     if (!end) return;
     ShowOfferEnd(Child("timeLeft"), *end);
 }
