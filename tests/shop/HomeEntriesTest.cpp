@@ -15,6 +15,7 @@ protected:
         Saved().SetString("IS_FIRST_TIME", "TRUE");  // no challenger calls on these visits
         Play("remote challenge_request_rate 0");
         Start();
+        GlobalSetting::Instance().PackDisplay = true;  // the run's offer popup has been seen, so none stands in the way
         GlobalSetting::Instance().STATUS = status;
         Play("open HomeLanscape\nwait 1");
     }

@@ -16,6 +16,7 @@
 #include "home/chapters/MapMarks.h"
 #include "home/story/ChapterData.h"
 #include "online/ads/AdsManager.h"
+#include "shop/offers/LimitedOfferSchedule.h"
 
 namespace game {
 namespace {
@@ -51,6 +52,7 @@ void ChapterManager::OnStart() {
 
     AdsManager::Instance().ShowBanner(false);
     effects.AnimIn();
+    Get<LimitedOfferSchedule>("offers").Open();
     FitPagesToScreen();
 }
 
