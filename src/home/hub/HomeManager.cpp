@@ -26,6 +26,7 @@
 #include "progression/skins/screen/PopupBuySkin.h"
 #include "progression/technology/PopupTechnology.h"
 #include "progression/upgrades/UpgradeUIManager.h"
+#include "shop/badges/Badges.h"
 #include "shop/boosters/PowerUpShop.h"
 #include "shop/challenges/PopupDailyChallenges.h"
 #include "shop/cheats/PopupCheat.h"
@@ -251,7 +252,8 @@ void HomeManager::OnShopClick(float scrollValue) {
 
 void HomeManager::OnBoosterClick() {
     GlobalEventManager::Instance().OnClickTracking("boosters");
-    PowerUpShop::Instance().Show();
+    auto& badge = Get<NotiCanGetFreeBooster>("btnBooster");
+    PowerUpShop::Instance().Show(Guarded(*this, [&badge] { badge.UpdateDisplay(); }));
 }
 
 void HomeManager::OnSkinClick() {

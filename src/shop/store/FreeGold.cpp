@@ -4,6 +4,7 @@
 #include "foundation/analytics/GlobalEventManager.h"
 #include "foundation/effects/EffectUIManager.h"
 #include "online/account/FacebookLoginManager.h"
+#include "shop/badges/NotificationIngameManager.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void GrantFreeGold() {
     GlobalEventManager::Instance().OnClickTracking("shop_free_coins");
     kFreeGoldVideos.Increment();
     FacebookLoginManager::Instance().SaveProgress(Sync::FREEGOLD);
+    if (NotificationIngameManager* badges = NotificationIngameManager::Existing()) badges->GetFreeCoinEvent.Raise();
 }
 
 }  // namespace game
