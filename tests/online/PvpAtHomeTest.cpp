@@ -17,6 +17,7 @@ protected:
 
     void ComeHome(PLAYER_STATUS from) {
         Start();
+        GlobalSetting::Instance().PackDisplay = true;  // the run's offer popup has been seen, so none stands in the way
         GlobalSetting::Instance().STATUS = from;
         GlobalSetting::Instance().MODE = PLAY_MODE::PVP;
         Play("open HomeLanscape \n wait 1");

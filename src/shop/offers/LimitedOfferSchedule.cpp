@@ -104,9 +104,15 @@ void LimitedOfferSchedule::Open() {
     ShowPackLayout();
 }
 
+// A button that shows again counts down at once, and one whose window has ended stays hidden, as the next tick would
+// hide it.
 void LimitedOfferSchedule::ResetOfferPack() {
-    SetVisible(kStrength.button, !IsPackTaken(kStrength.flag));
-    SetVisible(kStarter.button, !IsPackTaken(kStarter.flag));
+    for (const Offer* offer : {&kStrength, &kStarter}) {
+        const std::optional<DateTime> end = LoadDate(offer->EndKey());
+        const bool onOffer = !IsPackTaken(offer->flag) && end && *end >= Now();
+        SetVisible(offer->button, onOffer);
+        if (onOffer) RunCountdown(*offer, *end);
+    }
     for (const Offer& offer : kSkinPacks) SetVisible(offer.button, false);
     ShowPackLayout();
 }
@@ -149,6 +155,10 @@ void LimitedOfferSchedule::UpdatePack(const Offer& offer, const std::function<vo
 void LimitedOfferSchedule::ShowButton(const Offer& offer, DateTime end) {
     SetVisible(offer.button, true);
     if (OnHome()) currentPacks.emplace_back(offer.flag);
+    RunCountdown(offer, end);
+}
+
+void LimitedOfferSchedule::RunCountdown(const Offer& offer, DateTime end) {
     const auto wording = [key = offer.labelKey](std::chrono::seconds left) {
         return Localize(key) + " \n " + kCountdownColour + FormatDays(left) + "</color>";
     };

@@ -23,7 +23,7 @@ public:
     // none has opened by itself in this run.
     void Open();
 
-    // After a pack is taken: the strength and starter buttons while they can still be taken, no skin pack.
+    // After a pack is taken: the strength and starter buttons while they are on offer, and no skin pack.
     void ResetOfferPack();
 
     // ResetOfferPack() of the home or chapter screen, if one of them is open.
@@ -40,6 +40,7 @@ private:
     void RandomPack(bool isReset);
     void PopupPack();
     void ShowButton(const Offer& offer, DateTime end);
+    void RunCountdown(const Offer& offer, DateTime end);
     void OnPackClick(const Offer& offer) const;
     void ShowPackLayout();
     bool OnHome() const;
