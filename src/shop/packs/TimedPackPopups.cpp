@@ -49,12 +49,12 @@ void TimedPackPopup::ShowOffer(const TimedPackSetup& setup) {
     BasePopup::Show();
 }
 
-// When the end time cannot be read there is no countdown; the offer itself stands.
+// Without a readable end time, or once it has passed, there is no countdown; the offer itself stands. A window that
+// ends while the popup is open leaves it at zero.
 void TimedPackPopup::ShowTimeLeft() {
     const std::optional<DateTime> end = LoadDate(setup_->endKey);
-    SetVisible("timeBox", end.has_value());
-    if (!end) return;
-    ShowOfferEnd(Child("timeLeft"), *end);
+    SetVisible("timeBox", end && *end >= Now());
+    if (end) ShowOfferEnd(Child("timeLeft"), *end);
 }
 
 void TimedPackPopup::Take() {
