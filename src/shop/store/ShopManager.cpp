@@ -2,12 +2,14 @@
 
 #include "engine/storage/Settings.h"
 #include "engine/ui/widgets/ScrollView.h"
+#include "foundation/Const.h"
 #include "foundation/GlobalSetting.h"
 #include "foundation/analytics/Vocabulary.h"
 #include "foundation/effects/EffectUIManager.h"
 #include "foundation/language/GameLanguage.h"
 #include "foundation/popups/Notices.h"
 #include "home/hub/HomeManager.h"
+#include "home/older/map/SelecLevelManager.h"
 #include "online/ads/WatchVideo.h"
 #include "shop/offers/OfferCountdown.h"
 #include "shop/packs/OfferPackShop.h"
@@ -38,6 +40,7 @@ void ShopManager::OnCreate() {
 
 void ShopManager::Show(float scrollValue) {
     scene = GlobalSetting::Instance().SCREEN();
+    sceneName = World::Current().Scene().name;
     if (HomeManager* home = HomeManager::Existing()) home->isShowShop = true;
     FillPacks();
     FillGems();
@@ -129,6 +132,7 @@ void ShopManager::ResetPacks() const {
 }
 
 void ShopManager::Hide() {
+    if (sceneName == Const::SCENE_SELECTLEVEL) SelecLevelManager::ReleaseIfOpen();
     if (HomeManager* home = HomeManager::Existing()) home->isShowShop = false;
     EffectUIManager::Instance().isOpenShop = false;
     BasePopup::Hide([] {

@@ -46,6 +46,7 @@ private:
     std::vector<OfferPackShop*> cards;
     OfferPackShop* removeAdsPack = nullptr;
     GAMESCREEN scene = GAMESCREEN::LOADING;
+    std::string sceneName;  // the scene that it was opened over
 };
 
 }  // namespace game
