@@ -172,6 +172,16 @@ TEST_F(OlderLevelMapTest, TheMatchConfirmationGivesTheMapBackWithoutItsMask) {
     EXPECT_FALSE(Camera().block);
 }
 
+TEST_F(OlderLevelMapTest, ThePacksAreOfferedUntilEachIsTaken) {
+    Saved().SetInt("BOUGHT_PACK_2", 1);
+    Open(4);
+    Play("expect shown infinityPackButton\nexpect hidden starterPackButton");
+    Play("tap infinityPackButton\nuntil popup PopupLimitedPack");
+    Saved().SetInt("BOUGHT_PACK_1", 1);
+    PopupManager::Instance().CloseAllPopup();
+    Play("wait 1\nexpect hidden infinityPackButton");
+}
+
 // The map's camera, fed frame by frame.
 class MapCameraTest : public OlderLevelMapTest {
 protected:

@@ -22,6 +22,8 @@
 #include "shop/gifts/Popup7day.h"
 #include "shop/gifts/PopupDailyGift.h"
 #include "shop/gifts/PopupHourGifts.h"
+#include "shop/packs/OfferPack.h"
+#include "shop/packs/TimedPackPopups.h"
 #include "shop/tasks/PopupDailyAchiments.h"
 #include "shop/wheel/PopupLuckySpin.h"
 
@@ -78,6 +80,9 @@ void SelecLevelManager::OnCreate() {
     OnTap("btnWeekly", [this] { ShowPopup7day(); });
     OnTap("btnAchievement", [this] { ShowPopupAchivement(); });
     OnTap("btnLuckyWheel", [this] { ShowLuckySpin(); });
+    OnTap("infinityPackButton", [] { OnlimitedPackClick(); });
+    OnTap("starterPackButton", [] { OnlimitedStarterPackClick(); });
+    PopupManager::Instance().EvtPopupClose.Subscribe(*this, [this](BasePopup*) { ResetOfferPack(); });  // a take
     OnTap("btnMoveCam/arr1", [this] { MoveToHighestLv(); });
     OnTap("btnMoveCam/arr2", [this] { MoveToHighestLv(); });
     OnTap("NewLevelButton", [this] { MoveToHighestLv(); });
@@ -138,6 +143,7 @@ void SelecLevelManager::OnStart() {
     EffectUIManager& effects = EffectUIManager::Instance();
     effects.actionBar = 0;
     effects.hUDManager->SetActive(false);
+    ResetOfferPack();
     effects.AnimIn();
     SetText("tvCampaign", Localize("new_story_title", highestLevel + 1));
 }
@@ -156,6 +162,25 @@ void SelecLevelManager::HandlePointer() {
         if (pressed_) pressed_->OnPointerDown();
     }
     if (finger->ended && pressed_) std::exchange(pressed_, nullptr)->OnPointerUp();
+}
+
+// The map offers the two packs as long as they are not taken, without the windows of the home and chapter screens.
+void SelecLevelManager::ResetOfferPack() const {
+    const Settings& saved = The<Settings>();
+    SetVisible("infinityPackButton", saved.GetInt(PackFlag::STRENGTH) == 0);
+    SetVisible("starterPackButton", saved.GetInt(PackFlag::STARTER) == 0);
+}
+
+void SelecLevelManager::OnlimitedPackClick() {
+    Track("open_limited_pack");
+    GlobalEventManager::Instance().OnClickTracking("pack_strength");
+    PopupLimitedPack::Instance().Show();
+}
+
+void SelecLevelManager::OnlimitedStarterPackClick() {
+    Track("open_starter_pack");
+    GlobalEventManager::Instance().OnClickTracking("pack_starter");
+    PopupLimitedStarterPack::Instance().Show();
 }
 
 void SelecLevelManager::OnShopClick(float valueIndex) {

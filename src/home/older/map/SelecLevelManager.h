@@ -43,6 +43,9 @@ public:
     void ShowPopupAchivement();
     void ShowLuckySpin();
     void OnShopClick(float valueIndex);
+    void ResetOfferPack() const;
+    static void OnlimitedPackClick();
+    static void OnlimitedStarterPackClick();
     void OnProgressClick();
     void BackToHome();
     void ShowPopupConfirm(int param, int tut);
