@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 
 #include <CLI/CLI.hpp>
@@ -11,6 +12,17 @@
 namespace game {
 namespace {
 
+// Pictures kept between runs only save time, so they go with the user's other caches. None without a home.
+std::filesystem::path PictureFolder() {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache && std::filesystem::path(cache).is_absolute()) {
+        return std::filesystem::path(cache) / kProductName / "pictures";
+    }
+    const char* home = std::getenv("HOME");
+    if (!home || *home == '\0') return {};
+    return std::filesystem::path(home) / ".cache" / kProductName / "pictures";
+}
+
 void PlayInWindow(AppOptions options, bool fullscreen) {
     if (options.profile.empty()) options.profile = Profile::DefaultFolder(kProductName);
     options.seed = std::random_device()();
@@ -18,8 +30,10 @@ void PlayInWindow(AppOptions options, bool fullscreen) {
     options.locale = services::EmbeddedServices::MachineLocale();
 
     Resources resources = Resources::BesideProgram(kProductName);
-    Display window(WindowOptions{
-        .title = "Plinthfall", .fullscreen = fullscreen, .icon = resources.Find("Art/icon.svg").value_or("")});
+    Display window(WindowOptions{.title = "Plinthfall",
+                                 .fullscreen = fullscreen,
+                                 .icon = resources.Find("Art/icon.svg").value_or(""),
+                                 .pictures = PictureFolder()});
     options.screenSize = window.Size();
 
     const SystemCalendar calendar;

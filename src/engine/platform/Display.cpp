@@ -110,7 +110,7 @@ Display::Display(const WindowOptions& options)
           nullptr, options.title, options.size,
           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0))),
       device_(MakeDevice(video_->window.get())),
-      painter_(std::make_unique<Painter>(*device_)) {
+      painter_(std::make_unique<Painter>(*device_, options.pictures)) {
     SDL_SetWindowMinimumSize(video_->window.get(), kSmallestWindow.x, kSmallestWindow.y);
     if (const Owned<SDL_Surface, SDL_FreeSurface> icon{IMG_Load(options.icon.c_str())}) {
         SDL_SetWindowIcon(video_->window.get(), icon.get());
