@@ -12,15 +12,27 @@
 namespace game {
 namespace {
 
-// Pictures kept between runs only save time, so they go with the user's other caches. None without a home.
+// Pictures kept between runs only save time, so they go with the user's other caches, in a folder for each version;
+// those of other versions are let go. None without a home.
 std::filesystem::path PictureFolder() {
+    namespace fs = std::filesystem;
     const char* cache = std::getenv("XDG_CACHE_HOME");
-    if (cache && std::filesystem::path(cache).is_absolute()) {
-        return std::filesystem::path(cache) / kProductName / "pictures";
-    }
     const char* home = std::getenv("HOME");
-    if (!home || *home == '\0') return {};
-    return std::filesystem::path(home) / ".cache" / kProductName / "pictures";
+    fs::path all;
+    if (cache && fs::path(cache).is_absolute()) {
+        all = fs::path(cache) / kProductName / "pictures";
+    } else if (home && *home != '\0') {
+        all = fs::path(home) / ".cache" / kProductName / "pictures";
+    } else {
+        return {};
+    }
+    const fs::path mine = all / AppVersion();
+    std::error_code problem;
+    for (fs::directory_iterator folder(all, problem), end; !problem && folder != end; folder.increment(problem)) {
+        std::error_code ignored;
+        if (folder->path() != mine) fs::remove_all(folder->path(), ignored);
+    }
+    return mine;
 }
 
 void PlayInWindow(AppOptions options, bool fullscreen) {
