@@ -64,6 +64,9 @@ Bitmap RasteriseRows(const Sprite& sprite, const std::string& attributes, const 
     Bitmap bitmap = Bitmap::Adopt(IMG_LoadSVG_RW(source));
     SDL_RWclose(source);
     if (bitmap.IsEmpty()) throw ResourceError(sprite.file.string(), SDL_GetError());
+    if (bitmap.width != width || bitmap.height != rows.end - rows.first) {
+        throw ResourceError(sprite.file.string(), "it was not drawn at the size asked for");
+    }
     return bitmap;
 }
 
