@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 
 #include <CLI/CLI.hpp>
@@ -11,6 +12,29 @@
 namespace game {
 namespace {
 
+// Pictures kept between runs only save time, so they go with the user's other caches, in a folder for each version;
+// those of other versions are let go. None without a home.
+std::filesystem::path PictureFolder() {
+    namespace fs = std::filesystem;
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    const char* home = std::getenv("HOME");
+    fs::path all;
+    if (cache && fs::path(cache).is_absolute()) {
+        all = fs::path(cache) / kProductName / "pictures";
+    } else if (home && *home != '\0') {
+        all = fs::path(home) / ".cache" / kProductName / "pictures";
+    } else {
+        return {};
+    }
+    const fs::path mine = all / AppVersion();
+    std::error_code problem;
+    for (fs::directory_iterator folder(all, problem), end; !problem && folder != end; folder.increment(problem)) {
+        std::error_code ignored;
+        if (folder->path() != mine) fs::remove_all(folder->path(), ignored);
+    }
+    return mine;
+}
+
 void PlayInWindow(AppOptions options, bool fullscreen) {
     if (options.profile.empty()) options.profile = Profile::DefaultFolder(kProductName);
     options.seed = std::random_device()();
@@ -18,8 +42,10 @@ void PlayInWindow(AppOptions options, bool fullscreen) {
     options.locale = services::EmbeddedServices::MachineLocale();
 
     Resources resources = Resources::BesideProgram(kProductName);
-    Display window(WindowOptions{
-        .title = "Plinthfall", .fullscreen = fullscreen, .icon = resources.Find("Art/icon.svg").value_or("")});
+    Display window(WindowOptions{.title = "Plinthfall",
+                                 .fullscreen = fullscreen,
+                                 .icon = resources.Find("Art/icon.svg").value_or(""),
+                                 .pictures = PictureFolder()});
     options.screenSize = window.Size();
 
     const SystemCalendar calendar;

@@ -64,6 +64,11 @@ void BattleFrame(benchmark::State& state) {
     TimeFrames(state, melee.play.GetDisplay(), [&] { melee.Step(); });
 }
 
+void BattleFirstFrame(benchmark::State& state) {
+    Melee melee(static_cast<int>(state.range(0)));
+    TimeFirstFrames(state, Vec2{1280, 720});
+}
+
 void RawQuads(benchmark::State& state) {
     Melee melee(static_cast<int>(state.range(0)));
     TimeRawQuads(state, melee.play.GetDisplay());
@@ -71,6 +76,7 @@ void RawQuads(benchmark::State& state) {
 
 BENCHMARK(BattleStep)->Arg(60)->Arg(500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BattleFrame)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BattleFirstFrame)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
 BENCHMARK(RawQuads)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

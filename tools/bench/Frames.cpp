@@ -27,6 +27,19 @@ void TimeFrames(benchmark::State& state, engine::Display& display, const engine:
     Count(state, display.GetDevice());
 }
 
+void TimeFirstFrames(benchmark::State& state, engine::Vec2 size) {
+    for ([[maybe_unused]] auto pass : state) {
+        state.PauseTiming();
+        auto display = std::make_unique<engine::Display>(size);
+        state.ResumeTiming();
+        display->DrawFrame();
+        AwaitPicture(display->GetDevice());
+        state.PauseTiming();
+        display.reset();
+        state.ResumeTiming();
+    }
+}
+
 void TimeRawQuads(benchmark::State& state, engine::Display& display) {
     engine::Device& device = display.GetDevice();
     std::vector<engine::Batch> batches;

@@ -11,7 +11,11 @@ namespace game {
 // Calls `step` and draws the frame. Sets the counters "draw_calls" and "triangles".
 void TimeFrames(benchmark::State& state, engine::Display& display, const engine::Action& step);
 
-// The floor for that: the batches of the present frame, handed straight to SDL again and again.
+// The first frame of the current world on a display of `size` that has drawn nothing yet, so that every picture in
+// it is rasterised: the wait as a scene opens.
+void TimeFirstFrames(benchmark::State& state, engine::Vec2 size);
+
+// The floor for TimeFrames: the batches of the present frame, handed straight to SDL again and again.
 void TimeRawQuads(benchmark::State& state, engine::Display& display);
 
 }  // namespace game

@@ -1,6 +1,11 @@
 #include "engine/platform/Display.h"
 
 #include <chrono>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
 #include <thread>
 
 #include <SDL.h>
@@ -8,9 +13,12 @@
 #include <dlfcn.h>
 #include <fmt/core.h>
 #include <link.h>
+#include <unistd.h>
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Events.h"
+#include "engine/platform/FrameLog.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/render/Device.h"
 #include "engine/render/Owned.h"
@@ -61,6 +69,20 @@ void KeepLibrariesLoaded() {
     for (const std::string& file : files) dlopen(file.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
+// Since the process was started, as the kernel counts it, so that loading the program and its libraries is included.
+std::optional<double> SecondsSinceLaunch() {
+    std::ifstream file("/proc/self/stat");
+    const std::string stat{std::istreambuf_iterator<char>(file), {}};
+    std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+    constexpr int kFieldsBeforeStart = 19;  // from the state to the start time
+    std::string field;
+    for (int i = 0; i < kFieldsBeforeStart; ++i) fields >> field;
+    double ticks = 0;
+    timespec now{};
+    if (!(fields >> ticks) || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return {};
+    return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9 - ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 std::unique_ptr<Device> MakeDevice(SDL_Window* window) {
     try {
         return std::make_unique<Device>(window);
@@ -88,7 +110,7 @@ Display::Display(const WindowOptions& options)
           nullptr, options.title, options.size,
           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0))),
       device_(MakeDevice(video_->window.get())),
-      painter_(std::make_unique<Painter>(*device_)) {
+      painter_(std::make_unique<Painter>(*device_, options.pictures)) {
     SDL_SetWindowMinimumSize(video_->window.get(), kSmallestWindow.x, kSmallestWindow.y);
     if (const Owned<SDL_Surface, SDL_FreeSurface> icon{IMG_Load(options.icon.c_str())}) {
         SDL_SetWindowIcon(video_->window.get(), icon.get());
@@ -138,6 +160,8 @@ bool Display::PumpEvents() {
 
 void Display::Run(const std::function<bool()>& step) {
     FramePacer pacer;
+    FrameLog frames;
+    std::optional<Clock::time_point> lastShown;
     for (auto previous = Clock::now(); PumpEvents();) {
         const auto start = Clock::now();
         const int steps = pacer.StepsFor(Duration(start - std::exchange(previous, start)).count());
@@ -154,6 +178,16 @@ void Display::Run(const std::function<bool()>& step) {
         stats.steps = steps;
         stats.milliseconds = Duration(Clock::now() - start).count() * 1000;
         device_->Present();
+
+        const auto shown = Clock::now();
+        if (lastShown) {
+            if (const auto report = frames.Shown(Duration(shown - *lastShown).count())) {
+                Log::Info("[DISPLAY] {0}", *report);
+            }
+        } else if (const auto launch = SecondsSinceLaunch()) {
+            Log::Info("[DISPLAY] First picture {0:.0f} ms after launch", *launch * 1000);
+        }
+        lastShown = shown;
     }
 }
 

@@ -24,7 +24,8 @@ struct WindowOptions {
     std::string title;
     Vec2 size{1280, 720};
     bool fullscreen = false;
-    std::filesystem::path icon;  // an SVG file
+    std::filesystem::path icon;      // an SVG file
+    std::filesystem::path pictures;  // where big pictures are kept between runs; none when empty
 };
 
 // Something to draw on: a window, or a picture in memory. It may outlive worlds. There is one at a time.

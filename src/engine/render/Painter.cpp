@@ -58,7 +58,8 @@ Transform CentredView(Vec2 screenSize, float pixelsPerUnit, Vec2 centre) {
     return Transform::Of(screenSize / 2.0f - centre * scale, 0, scale);
 }
 
-Painter::Painter(Device& device) : device_(device), textures_(std::make_unique<TextureCache>(device)) {}
+Painter::Painter(Device& device, const std::filesystem::path& shelf)
+    : device_(device), textures_(std::make_unique<TextureCache>(device, shelf)) {}
 
 Painter::~Painter() = default;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -32,7 +33,8 @@ Transform CentredView(Vec2 screenSize, float pixelsPerUnit, Vec2 centre = Vec2{0
 // in which y points up, to the space of the view. What is invisible or out of sight costs next to nothing.
 class Painter {
 public:
-    explicit Painter(Device& device);
+    // Big pictures are kept in the folder `shelf` between runs, when it is given.
+    explicit Painter(Device& device, const std::filesystem::path& shelf = {});
     ~Painter();
 
     void BeginFrame(Color background);

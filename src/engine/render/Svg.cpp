@@ -1,7 +1,9 @@
 #include "engine/render/Svg.h"
 
+#include <algorithm>
 #include <fstream>
-#include <sstream>
+#include <future>
+#include <iterator>
 
 #include <SDL_image.h>
 #include <fmt/core.h>
@@ -38,6 +40,36 @@ std::vector<float> ReadNumbers(const std::string& tag, std::string_view attribut
     return numbers;
 }
 
+// The rows from `first` up to, but without, `end` of a picture `height` pixels high.
+struct Rows {
+    int first;
+    int end;
+    int height;
+};
+
+// The library draws row by row, so a big picture is drawn in bands at once, one a thread. Each band parses the file
+// again, which is worth it only for pictures of many rows.
+constexpr int kPixelsPerBand = 150'000;
+constexpr int kMostBands = 8;
+
+Bitmap RasteriseRows(const Sprite& sprite, const std::string& attributes, const std::string& body, int width,
+                     Rows rows) {
+    // The library's own scaling keeps the proportions, which leaves a half-covered last row or column: a seam between
+    // tiles. So the size goes into the tag instead, where a later attribute wins over an earlier one.
+    const float scaleY = sprite.size.y / static_cast<float>(rows.height);
+    const std::string text = fmt::format(
+        R"(<svg viewBox="0 {} {} {}"{} width="{}" height="{}" preserveAspectRatio="none">{})", rows.first * scaleY,
+        sprite.size.x, (rows.end - rows.first) * scaleY, attributes, width, rows.end - rows.first, body);
+    SDL_RWops* source = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    Bitmap bitmap = Bitmap::Adopt(IMG_LoadSVG_RW(source));
+    SDL_RWclose(source);
+    if (bitmap.IsEmpty()) throw ResourceError(sprite.file.string(), SDL_GetError());
+    if (bitmap.width != width || bitmap.height != rows.end - rows.first) {
+        throw ResourceError(sprite.file.string(), "it was not drawn at the size asked for");
+    }
+    return bitmap;
+}
+
 }  // namespace
 
 Sprite ReadSvgSprite(const std::filesystem::path& file) {
@@ -61,20 +93,23 @@ Sprite ReadSvgSprite(const std::filesystem::path& file) {
 Bitmap RasteriseSvg(const Sprite& sprite, int width, int height) {
     std::ifstream stream(sprite.file);
     const std::string attributes = ReadOpeningTag(stream, sprite.file).substr(std::string_view("<svg").size());
+    const std::string body{std::istreambuf_iterator<char>(stream), {}};
 
-    // The library's own scaling keeps the proportions, which leaves a half-covered last row or column: a seam between
-    // tiles. So the size goes into the tag instead, where a later attribute wins over an earlier one.
-    std::ostringstream sized;
-    sized << fmt::format(R"(<svg viewBox="0 0 {} {}"{} width="{}" height="{}" preserveAspectRatio="none">)",
-                         sprite.size.x, sprite.size.y, attributes, width, height)
-          << stream.rdbuf();
-    const std::string text = std::move(sized).str();
+    const int bands = std::clamp(width * height / kPixelsPerBand, 1, std::min(height, kMostBands));
+    if (bands == 1) return RasteriseRows(sprite, attributes, body, width, {0, height, height});
 
-    SDL_RWops* source = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-    Bitmap bitmap = Bitmap::Adopt(IMG_LoadSVG_RW(source));
-    SDL_RWclose(source);
-    if (bitmap.IsEmpty()) throw ResourceError(sprite.file.string(), SDL_GetError());
-    return bitmap;
+    std::vector<std::future<Bitmap>> drawn;
+    for (int band = 0; band < bands; ++band) {
+        const Rows rows{height * band / bands, height * (band + 1) / bands, height};
+        drawn.push_back(
+            std::async(std::launch::async, [&, rows] { return RasteriseRows(sprite, attributes, body, width, rows); }));
+    }
+    Bitmap whole(width, height);
+    for (int band = 0; band < bands; ++band) {
+        const Bitmap part = drawn[band].get();
+        std::ranges::copy(part.pixels, &whole.At(0, height * band / bands));
+    }
+    return whole;
 }
 
 }  // namespace engine

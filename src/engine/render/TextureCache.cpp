@@ -34,14 +34,6 @@ float StepUp(float wanted, float base) {
     return base * std::exp2(std::ceil(2 * std::log2(wanted / kUnseenEnlarging / base)) / 2);
 }
 
-Bitmap Rasterise(const Sprite& sprite, float scale) {
-    const glm::ivec2 size = glm::max(glm::round(sprite.size * scale), 1.0f);
-    if (sprite.bytes.empty()) return RasteriseSvg(sprite, size.x, size.y);
-    Bitmap picture = Bitmap::Decode(sprite.bytes).value();
-    while (picture.width >= 2 * size.x) picture = picture.Halved();
-    return picture;
-}
-
 void FindRows(const Bitmap& bitmap, Region& region) {
     const auto share = [&](int row) { return 1 - static_cast<float>(row) / static_cast<float>(bitmap.height); };
     int firstInk = bitmap.height;
@@ -89,7 +81,7 @@ const Region& TextureCache::ForSprite(const Sprite& sprite, float scale, float r
 
     const float stepped = std::min(StepUp(wanted, restScale), largest);
     if (const auto same = std::ranges::find(sizes, stepped, &Region::scale); same != sizes.end()) return Use(*same);
-    Region made = Store(Rasterise(sprite, stepped));
+    Region made = Rasterise(sprite, stepped);
     made.scale = stepped;
     return Use(*sizes.insert(best, std::move(made)));
 }
@@ -111,6 +103,20 @@ const Region& TextureCache::ForGlyph(const Font& font, char32_t glyph, float siz
 const Region& TextureCache::White() {
     if (!white_) white_ = atlas_.Add(Bitmap(1, 1, 0xFFFFFFFF));
     return *white_;
+}
+
+Region TextureCache::Rasterise(const Sprite& sprite, float scale) {
+    const glm::ivec2 size = glm::max(glm::round(sprite.size * scale), 1.0f);
+    if (!sprite.bytes.empty()) {
+        Bitmap picture = Bitmap::Decode(sprite.bytes).value();
+        while (picture.width >= 2 * size.x) picture = picture.Halved();
+        return Store(picture);
+    }
+    if (const auto kept = shelf_.Find(sprite, size.x, size.y)) return Store(*kept);
+    Bitmap picture = RasteriseSvg(sprite, size.x, size.y);
+    Region region = Store(picture);
+    shelf_.Keep(sprite, std::move(picture));
+    return region;
 }
 
 Region TextureCache::Store(const Bitmap& bitmap) {

@@ -8,6 +8,7 @@
 
 #include "engine/render/Atlas.h"
 #include "engine/render/Font.h"
+#include "engine/render/PictureShelf.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -16,7 +17,9 @@ namespace engine {
 // them when they have been out of use for a while. A region that it gives is good until it is next asked for one.
 class TextureCache {
 public:
-    explicit TextureCache(Device& device) : device_(device), atlas_(device) {}
+    // Big pictures are kept in `shelf` between runs, when it is given.
+    explicit TextureCache(Device& device, std::filesystem::path shelf = {})
+        : device_(device), atlas_(device), shelf_(std::move(shelf)) {}
 
     void BeginFrame();
 
@@ -31,6 +34,7 @@ public:
 private:
     using GlyphKey = std::tuple<char32_t, int, int, const Font*>;
 
+    Region Rasterise(const Sprite& sprite, float scale);
     Region Store(const Bitmap& bitmap);
     const Region& Use(Region& region) const;
     void DropIdleTextures();
@@ -39,6 +43,7 @@ private:
 
     Device& device_;
     Atlas atlas_;
+    PictureShelf shelf_;
     std::unordered_map<std::size_t, std::vector<Region>> sprites_;  // smallest first
     std::map<GlyphKey, Region> glyphs_;
     std::optional<Region> white_;

@@ -1,5 +1,6 @@
 #include "engine/input/Collider.h"
 #include "engine/input/Input.h"
+#include "engine/platform/FrameLog.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/render/Camera.h"
 #include "support/EngineTest.h"
@@ -94,6 +95,21 @@ TEST(FramePacerTest, KeepsSixtyStepsASecondOnAnyDisplayAndGivesUpOnALongStall) {
         EXPECT_EQ(pacer.StepsFor(30), FramePacer::kMostSteps);
         EXPECT_EQ(pacer.StepsFor(0), 0);
     }
+}
+
+TEST(FrameLogTest, ReportsTheRateAndTheLongestFrameOfEachPeriod) {
+    FrameLog log;
+    std::vector<std::string> reports;
+    const auto show = [&](int frames, double seconds) {
+        for (int i = 0; i < frames; ++i) {
+            if (auto report = log.Shown(seconds)) reports.push_back(*report);
+        }
+    };
+    show(299, 1.0 / 30);
+    show(1, 0.25);  // a hitch, which completes the first period
+    show(650, 1.0 / 60);
+    EXPECT_THAT(reports, ElementsAre("29.4 frames a second over 10.2 s, the slowest 250 ms",
+                                     "60.0 frames a second over 10.0 s, the slowest 17 ms"));
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include <fstream>
+
 #include "engine/render/Font.h"
+#include "engine/render/PictureShelf.h"
 #include "engine/render/Svg.h"
 #include "support/EngineTest.h"
 
@@ -42,6 +45,66 @@ TEST_F(AssetsTest, OnlyASanePictureBecomesASprite) {
         EXPECT_FALSE(The<Sprites>().Register("avatar", bytes));
     }
     EXPECT_EQ(FindSprite("avatar")->size, (Vec2{3, 2}));
+}
+
+TEST_F(AssetsTest, ABigPictureDrawnInBandsHasNoSeam) {
+    // Ink below the diagonal from the top left to the bottom right, and a border of one colour all round.
+    files.Write("Art/slope.svg", R"(<svg width="100" height="100"><path d="M0 0L100 100L0 100Z" fill="#FF0000"/>)"
+                                 R"(<rect x="0" y="0" width="100" height="100" fill="none" stroke="#0000FF"/></svg>)");
+    constexpr int kSide = 1200;  // many times what one band takes
+    const Bitmap picture = RasteriseSvg(*FindSprite("slope"), kSide, kSide);
+    ASSERT_EQ(picture.width, kSide);
+    ASSERT_EQ(picture.height, kSide);
+    const auto isRed = [](std::uint32_t pixel) { return (pixel >> 16 & 255) > 128 && (pixel & 255) < 128; };
+    constexpr int kBorder = 10;  // pixels, a little more than the stroke
+    for (int y = kBorder; y < kSide - kBorder; ++y) {
+        const auto row = std::span(picture.pixels).subspan(static_cast<std::size_t>(y) * kSide, kSide);
+        const auto firstClear =
+            std::ranges::find_if_not(row.begin() + kBorder, row.end() - kBorder, isRed) - row.begin();
+        ASSERT_NEAR(firstClear, std::max(y, kBorder), 2) << "row " << y;
+    }
+    EXPECT_EQ(picture.At(kSide / 2, 0) & 255, 255);
+    EXPECT_EQ(picture.At(kSide / 2, kSide - 1) & 255, 255);
+}
+
+TEST_F(AssetsTest, ABigPictureIsKeptForTheNextRunUntilItsFileChanges) {
+    const TemporaryFolder shelfFolder;
+    const auto write = [&](std::string_view fill) {
+        files.Write("Art/glass.svg", fmt::format(R"(<svg width="50" height="40"><circle cx="25" cy="20" r="18" )"
+                                                 R"(fill="{}" fill-opacity="0.6"/></svg>)",
+                                                 fill));
+    };
+    write("#3080C0");
+    const Sprite& sprite = *FindSprite("glass");
+    const Bitmap drawn = RasteriseSvg(sprite, 500, 400);
+    {
+        PictureShelf shelf(shelfFolder.Path());
+        EXPECT_FALSE(shelf.Find(sprite, 500, 400));
+        shelf.Keep(sprite, drawn);
+        shelf.Keep(sprite, RasteriseSvg(sprite, 50, 40));  // too small to be worth a file
+    }
+
+    const PictureShelf nextRun(shelfFolder.Path());
+    const auto kept = nextRun.Find(sprite, 500, 400);
+    ASSERT_TRUE(kept);
+    ASSERT_EQ(kept->pixels.size(), drawn.pixels.size());
+    for (std::size_t i = 0; i < drawn.pixels.size(); ++i) {
+        for (const int shift : {0, 8, 16, 24}) {
+            ASSERT_NEAR(kept->pixels[i] >> shift & 255, drawn.pixels[i] >> shift & 255, 1) << i;
+        }
+    }
+    EXPECT_FALSE(nextRun.Find(sprite, 500, 401));
+    EXPECT_FALSE(nextRun.Find(sprite, 50, 40));
+    write("#C03080");
+    EXPECT_FALSE(nextRun.Find(sprite, 500, 400));
+
+    write("#3080C0");
+    ASSERT_TRUE(nextRun.Find(sprite, 500, 400));
+    for (const auto& file : std::filesystem::directory_iterator(shelfFolder.Path())) {
+        std::ofstream(file.path(), std::ios::trunc) << "broken";
+    }
+    EXPECT_FALSE(nextRun.Find(sprite, 500, 400));
+    EXPECT_FALSE(PictureShelf({}).Find(sprite, 500, 400));
 }
 
 TEST_F(AssetsTest, EveryFontKernsCoversVietnameseAndOutlinesAroundItsGlyphs) {
