@@ -21,12 +21,15 @@ Json State(const Playthrough& play) {
 
 Json Describe(const WidgetReport& report) {
     const Vec2 size = report.rect.Size();
-    return {{"name", report.path},
-            {"text", report.text},
-            {"rect",
-             {RoundToInt(report.rect.min.x), RoundToInt(report.rect.min.y), RoundToInt(size.x), RoundToInt(size.y)}},
-            {"tappable", report.tapPoint.has_value()},
-            {"clipped", report.clipped}};
+    Json described = {
+        {"name", report.path},
+        {"text", report.text},
+        {"rect",
+         {RoundToInt(report.rect.min.x), RoundToInt(report.rect.min.y), RoundToInt(size.x), RoundToInt(size.y)}},
+        {"tappable", report.tapPoint.has_value()},
+        {"clipped", report.clipped}};
+    if (!report.missingGlyphs.empty()) described["missingGlyphs"] = report.missingGlyphs;
+    return described;
 }
 
 Json Names(const Catalogue::Screens& screens) {

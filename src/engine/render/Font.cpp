@@ -181,4 +181,27 @@ std::u32string DecodeUtf8(std::string_view text) {
     return glyphs;
 }
 
+std::string EncodeUtf8(std::u32string_view glyphs) {
+    std::string text;
+    for (const char32_t glyph : glyphs) {
+        const auto byte = [&](char32_t bits) { text += static_cast<char>(bits); };
+        if (glyph < 0x80) {
+            byte(glyph);
+        } else if (glyph < 0x800) {
+            byte(0xC0 | glyph >> 6);
+            byte(0x80 | (glyph & 0x3F));
+        } else if (glyph < 0x10000) {
+            byte(0xE0 | glyph >> 12);
+            byte(0x80 | (glyph >> 6 & 0x3F));
+            byte(0x80 | (glyph & 0x3F));
+        } else {
+            byte(0xF0 | glyph >> 18);
+            byte(0x80 | (glyph >> 12 & 0x3F));
+            byte(0x80 | (glyph >> 6 & 0x3F));
+            byte(0x80 | (glyph & 0x3F));
+        }
+    }
+    return text;
+}
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/Inspect.h"
 
+#include "engine/render/Font.h"
 #include "engine/scene/World.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Ui.h"
@@ -60,6 +61,7 @@ WidgetReport Report(Widget& widget, const Canvases& canvases) {
     report.isControl = control && control->blocks;
     report.inView = !visible.IsEmpty();
     report.clipped = label && label->IsClipped();
+    if (label) report.missingGlyphs = EncodeUtf8(label->MissingGlyphs());
     if (label || report.isControl) report.text = TextsBelow(node);
     if (report.isControl) report.tapPoint = FindTapPoint(*control, visible, canvases);
     return report;

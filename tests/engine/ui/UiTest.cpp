@@ -86,6 +86,15 @@ TEST_F(UiTest, RichTextShowsWithoutItsTagsAndABareBracketIsText) {
     EXPECT_EQ(TextOf(root.Child<Label>("compare")), "5 > 3");
 }
 
+TEST_F(UiTest, ALabelNamesEachCharacterThatItsFontLacksOnce) {
+    Node& root = Build("Glyphs", R"(<Canvas>
+        <Label name="vietnamese" width="800" text="Đánh bại trùm"/>
+        <Label name="foreign" width="800" text="&lt;size=40&gt;王 a 王 ☃"/>
+    </Canvas>)");
+    EXPECT_EQ(Inspect(root.Child<Label>("vietnamese")).missingGlyphs, "");
+    EXPECT_EQ(Inspect(root.Child<Label>("foreign")).missingGlyphs, "王☃");
+}
+
 TEST_F(UiTest, AMistakeInALayoutNamesItsFileAndLine) {
     files.Write("Layouts/test/Broken.xml", "<Canvas>\n  <Label name=\"a\"/>\n  <Lable name=\"b\"/>\n</Canvas>");
     try {

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/render/Font.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Brush.h"
 #include "engine/ui/Ui.h"
@@ -71,6 +72,18 @@ std::string Label::TextWithoutTags() const {
 
 bool Label::IsClipped() const {
     return FitInto(padding.Shrink(Box()).Size()).clipped;
+}
+
+std::u32string Label::MissingGlyphs() const {
+    const Font& font = Font::Named(font_);
+    std::u32string missing;
+    for (const TextSpan& span : Spans()) {
+        for (const char32_t glyph : DecodeUtf8(span.text)) {
+            const bool blank = glyph == U' ' || glyph == U'\n' || glyph == U'\t';
+            if (!blank && !font.Has(glyph) && missing.find(glyph) == std::u32string::npos) missing += glyph;
+        }
+    }
+    return missing;
 }
 
 // Not while the layout is read: the translator may have objects of its own to create.

@@ -35,6 +35,9 @@ public:
     // Whether the text overflows even at its smallest size, as last laid out.
     bool IsClipped() const;
 
+    // The characters of the text that its font cannot draw, each once, in order.
+    std::u32string MissingGlyphs() const;
+
     void OnCreate() override;
     void Read(Attributes& attributes) override;
     Vec2 ContentSize(std::optional<float> atWidth) const override;
