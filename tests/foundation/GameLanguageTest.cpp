@@ -1,3 +1,4 @@
+#include <cctype>
 #include <list>
 #include <regex>
 #include <set>
@@ -48,19 +49,41 @@ TEST_F(GameLanguageTest, AChoiceIsSavedOnlyWhenItHasTexts) {
     EXPECT_EQ(Localize("bye"), "empty!!");
 }
 
+// The parts of a text that a translation keeps as they are, in whatever order its words need.
 std::multiset<std::string> Placeholders(const std::string& text) {
-    static const std::regex kPlaceholder(R"(\{\d[^}]*\}|<sprite[^>]*>)");
+    static const std::regex kPlaceholder(R"(\{\d[^}]*\}|</?(color|size|sprite)[^>]*>)");
     return {std::sregex_token_iterator(text.begin(), text.end(), kPlaceholder), {}};
 }
 
-TEST_F(GameLanguageTest, EveryTextIsTranslatedWithTheSamePlaceholders) {
+// The words of a text, once its placeholders and tags are taken out.
+std::size_t CountWords(const std::string& text) {
+    static const std::regex kPlaceholder(R"(\{\d[^}]*\}|<[^>]*>)");
+    static const std::regex kWord(R"([A-Za-z]+)");
+    const std::string bare = std::regex_replace(text, kPlaceholder, " ");
+    return std::distance(std::sregex_iterator(bare.begin(), bare.end(), kWord), {});
+}
+
+TEST_F(GameLanguageTest, EveryTextIsTranslatedWithTheSamePlaceholdersAndTags) {
+    constexpr std::size_t kSentence = 3;  // words that no other language shares with English
     const Table rows = ReadTable("LanguageData");
     ASSERT_FALSE(rows.empty());
+    std::string title;
+    for (const Row& setting : ReadTable("GameConfig")) {
+        if (setting.Text("KEY") == "title") title = setting.Text("VALUE");
+    }
     for (const Row& row : rows) {
-        const auto english = Placeholders(row.Text("EN"));
+        const std::string& english = row.Text("EN");
+        int copies = 0;
         for (const char* code : {"ID", "BR", "MX", "VI"}) {
-            EXPECT_EQ(row.Text(code).empty(), row.Text("EN").empty()) << row.Text("KEY") << " in " << code;
-            EXPECT_EQ(Placeholders(row.Text(code)), english) << row.Text("KEY") << " in " << code;
+            EXPECT_EQ(row.Text(code).empty(), english.empty()) << row.Text("KEY") << " in " << code;
+            EXPECT_EQ(Placeholders(row.Text(code)), Placeholders(english)) << row.Text("KEY") << " in " << code;
+            const bool copied = row.Text(code) == english;
+            copies += copied;
+            EXPECT_FALSE(copied && CountWords(english) >= kSentence) << row.Text("KEY") << " in " << code;
+        }
+        // A word may be the same in one language or two, but not in all four, unless it is the game's name.
+        if (CountWords(english) > 0 && english != title) {
+            EXPECT_LT(copies, 4) << row.Text("KEY") << " is still English";
         }
     }
 }
