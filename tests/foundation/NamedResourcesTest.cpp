@@ -25,6 +25,7 @@ const std::regex kPathLike(R"(^[A-Za-z0-9_]+(/[A-Za-z0-9_.\-]+)+$)");
 const std::regex kTemplateMember(R"(^[A-Za-z0-9_/]+:[A-Za-z0-9_]+$)");
 const std::regex kTextField(R"(^key$|_key$|Key$)");
 const std::regex kClipField(R"(anim|Anim|Action|ttack)");
+const std::regex kSkinField(R"(skin|Skin)");
 
 // The rig that a node's skeleton wears, or else `otherwise`.
 std::string RigOf(const Json& node, const std::string& otherwise) {
@@ -58,6 +59,11 @@ protected:
                skins.contains(name);
     }
 
+    bool IsOutfit(const std::string& name) const {
+        return std::ranges::any_of(skins,
+                                   [&](const std::string& skin) { return skin.starts_with("Skins/" + name + "/"); });
+    }
+
     bool IsTemplate(const std::string& name) {
         try {
             The<Templates>().Resolve(name);
@@ -89,6 +95,10 @@ protected:
             // Such a field may also name the sound of the attack.
             const bool other = std::regex_match(name, kPathLike) && NamesSomething(name);
             if (!Rig::Named(rig).FindClip(name) && !other) fail("is no clip of " + rig);
+        } else if (std::regex_search(field, kSkinField) && !std::regex_match(name, kPathLike)) {
+            // A skeleton's own skin, or else the name of an army's outfit, which every kind of unit wears.
+            const bool worn = rig.empty() ? IsOutfit(name) : Rig::Named(rig).skins.contains(name);
+            if (!worn) fail(rig.empty() ? "is no army's skin" : "is no skin of " + rig);
         } else if (std::regex_match(name, kPathLike)) {
             if (!NamesSomething(name)) fail("names no sprite, sound, template, rig, layout, clip or skin");
         } else if (std::regex_search(field, kTextField)) {
@@ -142,10 +152,7 @@ TEST_F(NamedResourcesTest, EveryAttackerStrikesOnAnEventOfItsOwnRig) {
 
 // The levels name their messages and their enemies' skins, which every unit type must have.
 TEST_F(NamedResourcesTest, LevelsNameTheirMessagesAndSkins) {
-    const auto dressed = [&](const std::string& skin) {
-        return skin.empty() ||
-               std::ranges::any_of(skins, [&](const std::string& s) { return s.starts_with("Skins/" + skin + "/"); });
-    };
+    const auto dressed = [&](const std::string& skin) { return skin.empty() || IsOutfit(skin); };
     for (const char* table : {"StoryNormalData", "StoryHardData", "StoryInsaneData", "EndlessLevelData"}) {
         for (const Row& row : ReadTable(table)) {
             const std::string place = fmt::format("{} {}", table, row.Text("id"));
