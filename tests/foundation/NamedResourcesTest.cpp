@@ -96,9 +96,9 @@ protected:
             const bool other = std::regex_match(name, kPathLike) && NamesSomething(name);
             if (!Rig::Named(rig).FindClip(name) && !other) fail("is no clip of " + rig);
         } else if (std::regex_search(field, kSkinField) && !std::regex_match(name, kPathLike)) {
-            // A skeleton's own skin, or else the name of an army's outfit, which every kind of unit wears.
-            const bool worn = rig.empty() ? IsOutfit(name) : Rig::Named(rig).skins.contains(name);
-            if (!worn) fail(rig.empty() ? "is no army's skin" : "is no skin of " + rig);
+            // A skeleton's own skin, or the name of an army's outfit, which every kind of unit wears.
+            const bool worn = IsOutfit(name) || (!rig.empty() && Rig::Named(rig).skins.contains(name));
+            if (!worn) fail(rig.empty() ? "is no army's outfit" : "is no skin of " + rig + " nor an army's outfit");
         } else if (std::regex_match(name, kPathLike)) {
             if (!NamesSomething(name)) fail("names no sprite, sound, template, rig, layout, clip or skin");
         } else if (std::regex_search(field, kTextField)) {
