@@ -23,6 +23,12 @@ if(PLINTHFALL_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+option(PLINTHFALL_FUZZ "Build only the fuzzers of the text readers, with clang's libFuzzer" OFF)
+if(PLINTHFALL_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
