@@ -36,6 +36,17 @@ protected:
     }
 };
 
+// Popups are kept across scenes, and the catalogue of skins is not.
+TEST_F(ProgressionScreens, TheSkinCardsOutliveTheSceneThatTheyWereMadeIn) {
+    OpenSkins(3000);
+    LoadScene("Blank");
+    play.Wait(1);
+    Play(R"x(tap skinSILVER
+             expect text priceStat/value == "Price: 125 > 100"
+             tap buttonBuyUnitSkin
+             expect key unit_skin == "0_2_0_0_0_0_0")x");
+}
+
 TEST_F(ProgressionScreens, AnUpgradeTakesItsExactPriceAndTheTwentiethLevelOpensASlot) {
     Saved().SetString("unit_upgrade", "0_0_0_0_18_0_0_18");
     Open("UpgradeUIManager", 9500);

@@ -10,7 +10,7 @@
 namespace game {
 
 void SkinUnitItem::SetItemInfomation(const SkinProperty& row, bool comingSoon) {
-    itemData = &row;
+    itemData = row;
     comingSoon_ = comingSoon;
     SetKey("name", "skin_name_" + ToLower(EnumName(row.type)));
     SetText("priceDisplay", fmt::format("<color={}>{}</color>", row.gemUnlock ? "#FA4DFF" : "#FFE52C", PriceText()));
@@ -19,44 +19,44 @@ void SkinUnitItem::SetItemInfomation(const SkinProperty& row, bool comingSoon) {
 
 void SkinUnitItem::Set(UnitType unit) {
     unitType = unit;
-    if (!IsOwned() && Shards() >= ShardsNeeded()) SkinData::Instance().Unlock(unit, itemData->type, true);
+    if (!IsOwned() && Shards() >= ShardsNeeded()) SkinData::Instance().Unlock(unit, itemData.type, true);
 
     Skeleton& preview = Get<Skeleton>("preview");
-    PreviewUnit(preview, unit, itemData->type);
+    PreviewUnit(preview, unit, itemData.type);
     if (unit == UnitType::GIANT) {
         // A card shows the skin alone, without the piece that every giant wears over it.
-        std::vector<std::string> skins = SkeletonSkinDatabase(nullptr, itemData->type).GetSkinmix(unit);
+        std::vector<std::string> skins = SkeletonSkinDatabase(nullptr, itemData.type).GetSkinmix(unit);
         skins.pop_back();
         preview.SetSkins(skins);
     }
 }
 
 void SkinUnitItem::Refresh(bool selected) {
-    const bool worn = UnitUpgrade::Instance().IsEquipSkin(unitType, itemData->type);
+    const bool worn = UnitUpgrade::Instance().IsEquipSkin(unitType, itemData.type);
     SetSprite("", selected ? "ui/card_selected" : "ui/card");
     SetVisible("price", !IsOwned() && !comingSoon_);
     SetVisible("owned", IsOwned() && !worn);
     SetVisible("equipIcon", worn);
     SetVisible("shardValue", CollectsShards());
     if (!CollectsShards()) return;
-    SetSprite("shardValue/icon", SkinData::GetShardIcon(itemData->type, unitType));
+    SetSprite("shardValue/icon", SkinData::GetShardIcon(itemData.type, unitType));
     SetText("shardValue", ShardProgress());
 }
 
 bool SkinUnitItem::IsOwned() const {
-    return SkinData::Instance().IsUnlock(unitType, itemData->type);
+    return SkinData::Instance().IsUnlock(unitType, itemData.type);
 }
 
 int SkinUnitItem::Shards() const {
-    return SkinShardData::Instance().GetValue(itemData->type, unitType);
+    return SkinShardData::Instance().GetValue(itemData.type, unitType);
 }
 
 int SkinUnitItem::ShardsNeeded() const {
-    return SkinShardData::GetVideoRewardTotalCount(itemData->price);
+    return SkinShardData::GetVideoRewardTotalCount(itemData.price);
 }
 
 bool SkinUnitItem::CollectsShards() const {
-    return SkinShardData::TakesShards(itemData->type) && !IsOwned();
+    return SkinShardData::TakesShards(itemData.type) && !IsOwned();
 }
 
 std::string SkinUnitItem::ShardProgress() const {
@@ -64,7 +64,7 @@ std::string SkinUnitItem::ShardProgress() const {
 }
 
 std::string SkinUnitItem::PriceText() const {
-    return fmt::format("{0} <sprite={1}>", itemData->price, itemData->gemUnlock ? 1 : 0);
+    return fmt::format("{0} <sprite={1}>", itemData.price, itemData.gemUnlock ? 1 : 0);
 }
 
 }  // namespace game

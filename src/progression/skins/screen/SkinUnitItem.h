@@ -17,7 +17,7 @@ public:
     void Set(UnitType unit);
     void Refresh(bool selected);
 
-    const SkinProperty& Data() const { return *itemData; }
+    const SkinProperty& Data() const { return itemData; }
     bool IsComingSoon() const { return comingSoon_; }
     bool IsOwned() const;
 
@@ -29,7 +29,8 @@ public:
     std::string PriceText() const;
 
 private:
-    const SkinProperty* itemData = nullptr;
+    // A copy: the card lives in a popup that outlives the scene, and with it the catalogue, that it was made in.
+    SkinProperty itemData;
     UnitType unitType = UnitType::MINER;
     bool comingSoon_ = false;
 };
