@@ -44,7 +44,10 @@ TEST_F(ProgressionScreens, TheSkinCardsOutliveTheSceneThatTheyWereMadeIn) {
     Play(R"x(tap skinSILVER
              expect text priceStat/value == "Price: 125 > 100"
              tap buttonBuyUnitSkin
-             expect key unit_skin == "0_2_0_0_0_0_0")x");
+             expect key unit_skin == "0_2_0_0_0_0_0"
+             tap tabGOAL
+             tap statueKingMidas
+             expect shown buttonBuyStatueSkin)x");
 }
 
 TEST_F(ProgressionScreens, AnUpgradeTakesItsExactPriceAndTheTwentiethLevelOpensASlot) {

@@ -33,7 +33,7 @@ UnitCard::Lines GetStatueStat() {
 }  // namespace
 
 void SkinStatueItem::SetInfomation(const SkinStatueBase& skin) {
-    info = &skin;
+    id_ = skin.ID;
     GetNode().name = "statue" + skin.skinName;
     SetKey("name", skin.statueName);
     SetText("priceDisplay", PriceText(skin));
@@ -52,10 +52,10 @@ void SkinStatueItem::ShowStatue(const std::string& skinName) {
 
 void SkinStatueItem::Refresh(bool selected) {
     SkinStatueManager& store = SkinStatueManager::Instance();
-    const bool worn = &store.CURRENTSKIN() == info;
+    const bool worn = store.CURRENTSKIN().ID == id_;
     SetSprite("", selected ? "ui/card_selected" : "ui/card");
-    SetVisible("price", !store.HasBought(info->ID));
-    SetVisible("owned", store.HasBought(info->ID) && !worn);
+    SetVisible("price", !store.HasBought(id_));
+    SetVisible("owned", store.HasBought(id_) && !worn);
     SetVisible("equipIcon", worn);
 }
 
@@ -63,7 +63,7 @@ void SkinStatuePanel::OnCreate() {
     for (const auto& skin : SkinStatueManager::Instance().GetAllSkinStatue()) {
         SkinStatueItem& item = AddRow<SkinStatueItem>("statueRect", kCardLayout);
         item.SetInfomation(*skin);
-        item.OnTap("", [this, &item] { OnItemSelected(item.Info()); });
+        item.OnTap("", [this, &item] { OnItemSelected(item.Id()); });
         skinStatueItems.push_back(&item);
     }
     for (const char* skinName : kStatuesToCome)
@@ -72,44 +72,50 @@ void SkinStatuePanel::OnCreate() {
 }
 
 void SkinStatuePanel::OnStatueTabSelected() {
-    selected_ = &SkinStatueManager::Instance().CURRENTSKIN();
+    selected_ = SkinStatueManager::Instance().CURRENTSKIN().ID;
     Refresh();
 }
 
-void SkinStatuePanel::OnItemSelected(const SkinStatueBase& skin) {
+const SkinStatueBase& SkinStatuePanel::Skin(int id) {
+    return SkinStatueManager::Instance().GetSkinStatueByID(id);
+}
+
+void SkinStatuePanel::OnItemSelected(int id) {
     SkinStatueManager& store = SkinStatueManager::Instance();
-    selected_ = &skin;
-    if (store.HasBought(skin.ID) && &store.CURRENTSKIN() != &skin) store.Equip(skin.ID);
+    selected_ = id;
+    if (store.HasBought(id) && store.CURRENTSKIN().ID != id) store.Equip(id);
     Refresh();
 }
 
 void SkinStatuePanel::Refresh() {
-    for (SkinStatueItem* item : skinStatueItems) item->Refresh(&item->Info() == selected_);
+    for (SkinStatueItem* item : skinStatueItems) item->Refresh(item->Id() == selected_);
 
+    const SkinStatueBase& selected = Skin(selected_);
     UnitCard& card = Get<UnitCard>("card");
-    card.ShowStatue(*selected_, GetStatueStat());
-    card.SetHeading(ToUpper(Localize(selected_->statueName)),
+    card.ShowStatue(selected, GetStatueStat());
+    card.SetHeading(ToUpper(Localize(selected.statueName)),
                     ToUpper(LevelText(UnitUpgrade::Instance().StatueLevels() + 1)));
-    SetText("skinEffectText", Localize(selected_->description, selected_->stat1, selected_->stat2));
+    SetText("skinEffectText", Localize(selected.description, selected.stat1, selected.stat2));
 
-    const bool bought = SkinStatueManager::Instance().HasBought(selected_->ID);
+    const bool bought = SkinStatueManager::Instance().HasBought(selected_);
     SetVisible("statueWorn", bought);
     SetVisible("buttonBuyStatueSkin", !bought);
-    SetText("buttonBuyStatueSkin", PriceText(*selected_));
+    SetText("buttonBuyStatueSkin", PriceText(selected));
 }
 
 void SkinStatuePanel::OnClickBuySkinStatue() {
+    const SkinStatueBase& selected = Skin(selected_);
     PlayerData& wallet = PlayerData::Instance();
-    if (wallet.Gold() < selected_->goldPrice) return ShowNotEnoughGold();
-    if (wallet.Shard() < selected_->shardPrice) return ShowNotice("notice_not_enough_shard");
+    if (wallet.Gold() < selected.goldPrice) return ShowNotEnoughGold();
+    if (wallet.Shard() < selected.shardPrice) return ShowNotice("notice_not_enough_shard");
 
-    wallet.AddGold(-selected_->goldPrice);
-    wallet.SetShard(wallet.Shard() - selected_->shardPrice);
-    SkinStatueManager::Instance().Bought(selected_->ID);
-    OnItemSelected(*selected_);
+    wallet.AddGold(-selected.goldPrice);
+    wallet.SetShard(wallet.Shard() - selected.shardPrice);
+    SkinStatueManager::Instance().Bought(selected_);
+    OnItemSelected(selected_);
     Get<UnitCard>("card").Celebrate();
     SoundManager::Instance().PlaySfxRewind("ui/upgrade");
-    GlobalEventManager::Instance().OnBuySkinComplete(UnitType::GOAL, selected_->skinName);
+    GlobalEventManager::Instance().OnBuySkinComplete(UnitType::GOAL, Skin(selected_).skinName);
 }
 
 }  // namespace game

@@ -4,12 +4,12 @@
 
 #include "engine/ui/View.h"
 #include "foundation/Prelude.h"
+#include "progression/statues/SkinStatueBase.h"
 
 namespace game {
 
-class SkinStatueBase;
-
-// One card of the statue tab.
+// One card of the statue tab. Cards and tab name skins by their ids: the popup outlives the scene, and with it the
+// statue manager, that it was made in.
 class SkinStatueItem : public View {
 public:
     void SetInfomation(const SkinStatueBase& skin);
@@ -18,12 +18,12 @@ public:
     void SetComingSoon(const std::string& skinName);
 
     void Refresh(bool selected);
-    const SkinStatueBase& Info() const { return *info; }
+    int Id() const { return id_; }
 
 private:
     void ShowStatue(const std::string& skinName);
 
-    const SkinStatueBase* info = nullptr;
+    int id_ = SkinStatueBase::kPlainId;
 };
 
 // The statue tab of the skin screen. Statue skins cost gold and shards together.
@@ -34,12 +34,13 @@ public:
     void OnCreate() override;
 
 private:
-    void OnItemSelected(const SkinStatueBase& skin);
+    void OnItemSelected(int id);
     void OnClickBuySkinStatue();
     void Refresh();
+    static const SkinStatueBase& Skin(int id);
 
     std::vector<SkinStatueItem*> skinStatueItems;
-    const SkinStatueBase* selected_ = nullptr;
+    int selected_ = SkinStatueBase::kPlainId;
 };
 
 }  // namespace game
