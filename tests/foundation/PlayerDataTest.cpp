@@ -48,6 +48,17 @@ TEST_F(PlayerDataTest, WalletRefusesTooMuchAndSurvivesARestart) {
     EXPECT_EQ(Player().TimeDay7(), std::chrono::hours(26));
 }
 
+// The camp counts on from the highest levels, which a broken save must not carry past an int.
+TEST_F(PlayerDataTest, ImpossibleHighestLevelsAreKeptWithinReach) {
+    Saved().SetInt(PlayerData::KEY_HIGHEST_ENDLESS_LEVEL, std::numeric_limits<int>::max());
+    Saved().SetInt(PlayerData::KEY_HIGHEST_LEVEL, -7);
+    const Log::Capture log;
+    Start();
+    EXPECT_EQ(Player().HighestEndlessLevel(), 1'000'000);
+    EXPECT_EQ(Player().HighestLevel(), 0);
+    EXPECT_TRUE(log.Contains("highest_endless_level"));
+}
+
 TEST_F(PlayerDataTest, DailyGiftIsDueOnceForEachDayOfTheMonth) {
     Start();
     EXPECT_TRUE(Player().CanTakeDailyGift());

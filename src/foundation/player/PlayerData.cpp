@@ -23,6 +23,17 @@ constexpr char kResetDayKey[] = "reset_day";
 constexpr SavedJson kSpinTime{PlayerData::KEY_TIME_SPIN};
 constexpr SavedJson kWeekSpan{PlayerData::KEY_DAY_7};
 
+// Beyond any level that can be played: a save that holds more is broken, and is kept within reach so that counting
+// on from it is safe.
+constexpr int kMostLevels = 1'000'000;
+
+int ReadLevel(const Settings& saved, std::string_view key) {
+    const int level = saved.GetInt(key);
+    if (level >= 0 && level <= kMostLevels) return level;
+    Log::Warning("[DATA] Saved \"{}\" holds no possible level: {}", key, level);
+    return std::clamp(level, 0, kMostLevels);
+}
+
 void Store(int& field, std::string_view key, int value) {
     field = value;
     The<Settings>().SetInt(key, value);
@@ -43,8 +54,8 @@ void PlayerData::Reload() {
     gem = saved.GetInt(KEY_GEM);
     shard = saved.GetInt(KEY_SHARD);
     ReloadRankPoint();
-    highestLevel = saved.GetInt(KEY_HIGHEST_LEVEL);
-    highestEndlessLevel = saved.GetInt(KEY_HIGHEST_ENDLESS_LEVEL);
+    highestLevel = ReadLevel(saved, KEY_HIGHEST_LEVEL);
+    highestEndlessLevel = ReadLevel(saved, KEY_HIGHEST_ENDLESS_LEVEL);
     day = std::clamp(saved.GetInt(KEY_DAY), 0, kDaysInWeek - 1);
     amountUpgradeTechnology = saved.GetInt(AMOUNT_UPGRADE_TECHNOLOGY);
     lockVibrate = saved.GetInt(kLockVibrateKey);
