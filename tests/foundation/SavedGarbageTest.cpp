@@ -231,10 +231,10 @@ INSTANTIATE_TEST_SUITE_P(Garbage, EveryKeyGarbageTest, testing::ValuesIn(kGarbag
 
 class OneKeyGarbageTest : public SavedGarbageTest, public testing::WithParamInterface<const char*> {};
 
-// Keys that rightly follow another: a player without a highest level has seen neither the review prompt nor the ads
-// that come with later levels, and the day's counter is copied into the synchronised progress.
+// Keys that rightly follow another: a player without a highest level has seen none of the review prompt, the ads and
+// the challengers that come with later levels, and the day's counter is copied into the synchronised progress.
 const std::map<std::string_view, std::vector<std::string_view>> kFollowers{
-    {"highest_level", {"review", "Total_Revenue"}},
+    {"highest_level", {"review", "Total_Revenue", "IS_FIRST_TIME"}},
     {"key_day", {"sync_progress_data"}},
 };
 
@@ -243,10 +243,14 @@ bool Follows(std::string_view key, std::string_view broken) {
     return followers != kFollowers.end() && std::ranges::find(followers->second, key) != followers->second.end();
 }
 
-// Compared with the same play, from the same moment, on the same profile with nothing broken. Each start rolls
-// this key afresh.
-constexpr char kRolledAtEachStart[] = "CHECK_RANDOM_PACK";
+// Each start rolls these afresh: the pack on offer, and the minutes by which the challengers' notices are spread.
+constexpr std::string_view kRolledAtEachStart[] = {"CHECK_RANDOM_PACK", "SAVE_LOCAL_TIME_"};
 
+bool IsRolled(std::string_view key) {
+    return std::ranges::any_of(kRolledAtEachStart, [key](std::string_view start) { return key.starts_with(start); });
+}
+
+// Compared with the same play, from the same moment, on the same profile with nothing broken.
 TEST_P(OneKeyGarbageTest, LeavesTheOtherKeysAsTheyWere) {
     const DateTime start = play.GetCalendar().Now();
     Seed(kMidGame);
@@ -259,7 +263,7 @@ TEST_P(OneKeyGarbageTest, LeavesTheOtherKeysAsTheyWere) {
     Seed({{GetParam(), Value(std::string(R"({"0":[null],"TYPE":"x"})"))}});
     PlayThrough();
     for (const auto& [key, value] : untouched) {
-        if (key == GetParam() || key == kRolledAtEachStart || Follows(key, GetParam())) continue;
+        if (key == GetParam() || IsRolled(key) || Follows(key, GetParam())) continue;
         const auto now = Saved().All().find(key);
         EXPECT_TRUE(now != Saved().All().end() && now->second == value) << key << " changed";
     }
