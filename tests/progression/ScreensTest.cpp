@@ -84,6 +84,18 @@ TEST_F(ProgressionScreens, NextValuesOfMinionsAndStatueArchersIncludeEveryBonus)
              expect hidden priceStat)x");
 }
 
+TEST_F(ProgressionScreens, TheTalentCardsOutliveTheSceneThatTheyWereMadeIn) {
+    Saved().SetString("unit_upgrade", "0_28_0_0_0_0_0_0");
+    Open("UpgradeUIManager", 0, 74);
+    Play("tap tabSWORD");
+    LoadScene("Blank");
+    play.Wait(1);
+    Play(R"(tap TalentItem1/btnBuy
+            press TalentItem1/btnEquip
+            tap slot0
+            expect key unit_talent has "_11@-1@-1_")");
+}
+
 TEST_F(ProgressionScreens, ATalentIsBoughtEquippedAndRemoved) {
     Saved().SetString("unit_upgrade", "0_28_0_0_0_0_0_0");
     Saved().SetString("unit_talent", "0@-1@-1_19@-1@-1");

@@ -6,6 +6,7 @@
 #include "foundation/popups/Notices.h"
 #include "foundation/sound/SoundManager.h"
 #include "progression/talents/TalentData.h"
+#include "progression/talents/TalentGSheet.h"
 #include "progression/talents/TalentInfo.h"
 #include "progression/talents/TalentUnlock.h"
 
@@ -13,8 +14,14 @@ namespace game {
 
 void TalentItem::OnCreate() {
     OnTap("btnBuy", [this] { OnUnlockClick(); });
-    OnTap("btnEquip", [this] { Panel().SetMaskEquipOn(*tmpTalent); });
-    OnTap("btnUnequip", [this] { Panel().Unequip(*tmpTalent); });
+    OnTap("btnEquip", [this] { Panel().SetMaskEquipOn(Talent()); });
+    OnTap("btnUnequip", [this] { Panel().Unequip(Talent()); });
+}
+
+const TalentData& TalentItem::Talent() const {
+    const TalentData* talent = TalentGSheet::Instance().GetTalentDataByID(talentId_);
+    if (!talent) throw std::logic_error(fmt::format("There is no talent {}", talentId_));
+    return *talent;
 }
 
 TalentInfo& TalentItem::Panel() const {
@@ -22,7 +29,7 @@ TalentInfo& TalentItem::Panel() const {
 }
 
 void TalentItem::InitData(const TalentData& talent, const Character& unit) {
-    tmpTalent = &talent;
+    talentId_ = talent.id;
     const bool reached = unit.LEVEL() + 1 >= talent.unlockLevel;
     const bool bought = TalentUnlock::Instance().IsUnlock(talent.unit, talent.id);
     const bool equipped = reached && std::ranges::count(unit.EquippedTalents(), &talent) > 0;
@@ -42,10 +49,11 @@ void TalentItem::InitData(const TalentData& talent, const Character& unit) {
 
 void TalentItem::OnUnlockClick() {
     PlayerData& wallet = PlayerData::Instance();
-    if (wallet.Gem() < tmpTalent->GemPrice()) return ShowNotEnoughGems();
+    const TalentData& talent = Talent();
+    if (wallet.Gem() < talent.GemPrice()) return ShowNotEnoughGems();
 
-    wallet.AddGem(-tmpTalent->GemPrice());
-    TalentUnlock::Instance().UnlockTalent(tmpTalent->unit, tmpTalent->id);
+    wallet.AddGem(-talent.GemPrice());
+    TalentUnlock::Instance().UnlockTalent(talent.unit, talent.id);
     SoundManager::Instance().PlaySfxRewind("ui/unlock");
     Panel().ShowTalentInfo();
 }

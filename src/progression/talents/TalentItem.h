@@ -22,7 +22,10 @@ private:
     TalentInfo& Panel() const;
     void OnUnlockClick();
 
-    const TalentData* tmpTalent = nullptr;
+    // By id, looked up afresh: the popup outlives the scene, and with it the talent table, that it was made in.
+    const TalentData& Talent() const;
+
+    int talentId_ = 0;
 };
 
 }  // namespace game
