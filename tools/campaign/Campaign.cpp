@@ -1,0 +1,294 @@
+#include "campaign/Campaign.h"
+
+#include "battle/GameManager.h"
+#include "battle/levels/StoryLevelData.h"
+#include "foundation/Const.h"
+#include "foundation/player/PlayerData.h"
+#include "home/chapters/ChapterManager.h"
+#include "home/story/ChapterData.h"
+#include "progression/upgrades/UnitUpgrade.h"
+
+namespace game {
+namespace {
+
+using enum STORYMODE;
+
+constexpr std::array kModes{NORMAL, HARD, INSANE};
+constexpr int kLastTutorialLevel = 2;  // the map does not offer these on NORMAL again
+constexpr int kLossesBeforeReplay = 2;
+constexpr int kPricePerLevel = 500;     // the upgrade screen's price of a level, times the level shown
+constexpr double kSettleSeconds = 0.5;  // for a popup to open or close
+constexpr double kArrivalSeconds = 3;   // for a screen to take taps once it has come
+constexpr double kMenuPatience = 120;   // for the menus to reach where they lead, past whatever greets the player
+
+// What covers the screen at times, popup or not, and what closes it: an advertisement, and an offer to be rid of them.
+constexpr std::array kOverlayWaysOut{"btnCloseAd", "btnKeepAds"};
+
+// What closes the popups that stand between a battle and the chapter map, in the order in which they are tried:
+// first what takes what is offered for free, then what turns down what would cost.
+constexpr std::array kWaysOut{"btnJUSTCLAIM", "btnClaim",       "buttonClaim", "btnCollect",
+                              "btnContinue",  "buttonNoThanks", "btnNoThanks", "btnUnderstood",
+                              "btnOk",        "buttonComfirm",  "btnClose",    "buttonClose"};
+
+int LevelCount(STORYMODE mode) {
+    return static_cast<int>(StoryLevelData::Levels(mode).size());
+}
+
+bool IsWon(int level, STORYMODE mode) {
+    return ChapterData::Instance().IsLevelUnlockedIn(ChapterData::ChapterOf(level), level, mode);
+}
+
+bool CanBeEntered(int level, STORYMODE mode) {
+    return level >= 1 && !(mode == NORMAL && level <= kLastTutorialLevel);
+}
+
+int ShownLevel(UnitType kind) {
+    return UnitUpgrade::Instance().GetLevel(kind) + 1;
+}
+
+ArmyLevels CurrentArmy() {
+    ArmyLevels levels{};
+    std::ranges::transform(kArmyKinds, levels.begin(), ShownLevel);
+    return levels;
+}
+
+bool InBattle() {
+    const GameManager* battle = GameManager::Existing();
+    return battle && !battle->IsOver();
+}
+
+// For the reader of an error: what the player could tap.
+std::vector<std::string> TappableControls() {
+    std::vector<std::string> names;
+    for (const WidgetReport& report : InspectWidgets()) {
+        if (report.tapPoint) names.push_back(report.path);
+    }
+    return names;
+}
+
+std::string TabOf(UnitType kind) {
+    return fmt::format("tab{}", EnumName(kind));
+}
+
+}  // namespace
+
+int StoryLevelCount() {
+    return LevelCount(NORMAL);
+}
+
+Campaign::Campaign(Playthrough& play, CampaignOptions options, Reporter report)
+    : play_(play), options_(options), report_(std::move(report)) {}
+
+std::vector<BattleRow> Campaign::Play() {
+    options_.bot.idle ? PlayIdle() : PlayStory();
+    return rows_;
+}
+
+void Campaign::PlayStory() {
+    play_.StartOnce();
+    while (std::ssize(rows_) < options_.mostBattles) {
+        ReachChapters();
+        if (InBattle()) {
+            Fight();
+            continue;
+        }
+        const std::optional<Target> next = NextToWin();
+        if (!next) return;
+        Spend();
+        Enter(Choose(*next));
+    }
+}
+
+void Campaign::PlayIdle() {
+    OpenEveryLevel();
+    play_.StartOnce();
+    for (const STORYMODE mode : {NORMAL}) {
+        for (int level = 1; level <= LevelCount(mode) && std::ssize(rows_) < options_.mostBattles; ++level) {
+            ReachChapters();
+            Enter({level, mode});
+        }
+    }
+}
+
+// Each level has a record without a star, so that its button opens and none of them counts as won, the tutorial
+// battles included; the lessons of the first battles are taken as done.
+void Campaign::OpenEveryLevel() {
+    Json record = Json::object();
+    for (int level = 1; level <= LevelCount(NORMAL); ++level) {
+        record[std::to_string(ChapterData::ChapterOf(level))].push_back({{"levelId", level}, {"star", 0}});
+    }
+    Settings& saved = play_.GetApp().GetSettings();
+    saved.SetString("CHAPTER_DATA", record.dump());
+    saved.SetInt(PlayerData::KEY_HIGHEST_LEVEL, LevelCount(NORMAL));
+    for (const char* lesson : {"TUTORIAL_GAMEPLAY", "TUTORIAL_RETREAT", "FIRST_TIME_VISITING_HOME"}) {
+        saved.SetInt(lesson, 1);
+    }
+}
+
+std::optional<Campaign::Target> Campaign::NextToWin() const {
+    for (const STORYMODE mode : kModes) {
+        for (int level = 1; level <= LevelCount(mode); ++level) {
+            if (!IsWon(level, mode)) return Target{level, mode};
+        }
+    }
+    return std::nullopt;
+}
+
+// After losses in a row, the level before pays for the next upgrades.
+Campaign::Target Campaign::Choose(const Target& next) const {
+    const Target before{next.level - 1, next.mode};
+    if (lossesRunning_ < kLossesBeforeReplay || !CanBeEntered(before.level, before.mode)) return next;
+    return before;
+}
+
+void Campaign::Enter(const Target& target) {
+    const int chapter = ChapterData::ChapterOf(target.level);
+    while (ChapterManager::Instance().ChapterIndex() + 1 < chapter) Press("btnNext");
+    while (ChapterManager::Instance().ChapterIndex() + 1 > chapter) Press("btnPrevious");
+    Press(fmt::format("level{}/button", target.level));
+    play_.Until([&] { return play_.HasPopup("PopupConfirmChapter"); }, "the level's confirm popup");
+    ConfirmLevel(target.mode);
+    play_.Until([] { return GameManager::Existing() != nullptr; }, "the battle", kMenuPatience);
+    Fight();
+}
+
+// Chooses the difficulty and starts the battle, after the lesson that the popup may point to first.
+void Campaign::ConfirmLevel(STORYMODE mode) {
+    const std::string bar = fmt::format("bar{}", EnumName(mode));
+    play_.Until([&] { return play_.CanTap(bar) || play_.CanTap("buttonPlayObj") || play_.CanTap("buttonSkinObj"); },
+                "the popup to open");
+    TapIfShown(bar);  // where a lesson points at the play button, the tab is already the one
+    if (!play_.CanTap("buttonPlayObj") && play_.CanTap("buttonSkinObj")) {
+        Press("buttonSkinObj");
+        Press("tutorialItem");
+        Press("buttonBuySkinTutorial");
+        Press("PopupBuySkin/btnClose");
+        play_.Until([&] { return !play_.HasPopup("PopupBuySkin"); }, "the skins to close");
+    }
+    Press("buttonPlayObj");
+}
+
+void Campaign::Fight() {
+    const GameManager& battle = GameManager::Instance();
+    const Level& level = *battle.level;
+    const PlayerBot::Outcome outcome = PlayerBot(play_, options_.bot).PlayBattle();
+
+    BattleRow row{.level = level.id, .mode = level.mode, .result = outcome.result, .seconds = outcome.seconds};
+    row.attempt = 1 + static_cast<int>(std::ranges::count_if(rows_, [&](const BattleRow& done) {
+                      return done.level == row.level && done.mode == row.mode;
+                  }));
+    row.army = CurrentArmy();
+    const std::optional<Target> next = NextToWin();
+    if (next == Target{row.level, row.mode}) {
+        lossesRunning_ = row.result == GameResult::WIN ? 0 : lossesRunning_ + 1;
+    } else {
+        lossesRunning_ = 0;  // a replay buys the next level fresh tries
+    }
+    rows_.push_back(row);
+    report_(row);
+    LeaveBattle(outcome.result != GameResult::NONE);
+}
+
+void Campaign::LeaveBattle(bool finished) {
+    if (finished) {
+        play_.Until([&] { return play_.HasPopup("PopupEndgameLandscape"); }, "the result", kMenuPatience);
+        return;
+    }
+    Press("buttonPause");
+    Press("btnQuit");
+}
+
+// Closes whatever greets the player on the way, and comes to the chapter map from wherever the menus are, unless a
+// battle begins by itself.
+void Campaign::ReachChapters() {
+    const double start = play_.Elapsed();
+    while (play_.Scene() != Const::SCENE_SELECT_CHAPTER || !play_.Popups().empty()) {
+        if (InBattle()) return;
+        if (play_.Elapsed() - start > kMenuPatience) {
+            throw PlayError(fmt::format("stuck on \"{}\" with popups [{}] and controls [{}]", play_.Scene(),
+                                        fmt::join(play_.Popups(), ", "), fmt::join(TappableControls(), ", ")));
+        }
+        if (DismissPopup()) continue;
+        if (play_.Scene() == Const::SCENE_HOME && play_.Popups().empty() && TapIfShown("btnPlay")) continue;
+        play_.Wait(kSettleSeconds);
+    }
+}
+
+// Buys levels at home while the gold lasts, the cheapest first, so that the kinds rise together.
+void Campaign::Spend() {
+    const auto kinds = KindsToRaise();
+    const auto cheapest = std::ranges::min(kinds, {}, ShownLevel);
+    if (PlayerData::Instance().Gold() < kPricePerLevel * ShownLevel(cheapest)) return;
+    if (!CanTapWithin("btnBack", kArrivalSeconds)) return;  // a lesson leads the way to the next level
+
+    Press("btnBack");
+    play_.Until([&] { return play_.Scene() == Const::SCENE_HOME; }, "home");
+    while (!play_.CanTap("btnUpgrade")) {
+        if (!DismissPopup()) play_.Wait(kSettleSeconds);
+    }
+    Press("btnUpgrade");
+    play_.Until([&] { return play_.HasPopup("UpgradeUIManager"); }, "the upgrade screen");
+    while (BuyCheapestLevel()) {
+    }
+    Press("UpgradeUIManager/btnClose");
+    play_.Until([&] { return !play_.HasPopup("UpgradeUIManager"); }, "the upgrade screen to close");
+    ReachChapters();
+}
+
+bool Campaign::BuyCheapestLevel() {
+    std::vector<UnitType> open = KindsToRaise();
+    std::erase_if(open, [&](UnitType kind) { return !play_.CanTap(TabOf(kind)); });
+    if (open.empty()) return false;
+    const UnitType kind = std::ranges::min(open, {}, ShownLevel);
+    const int level = ShownLevel(kind);
+    if (PlayerData::Instance().Gold() < kPricePerLevel * level) return false;
+    Press(TabOf(kind));
+    Press("btnUpgrade");
+    if (ShownLevel(kind) == level) throw PlayError(fmt::format("the {} did not rise", EnumName(kind)));
+    return true;
+}
+
+// The statue, the miners and whoever fights: with one kind of army, that kind alone.
+std::vector<UnitType> Campaign::KindsToRaise() const {
+    using enum UnitType;
+    std::vector<UnitType> kinds{GOAL, MINER};
+    if (options_.bot.army) {
+        kinds.push_back(*options_.bot.army);
+    } else {
+        kinds.insert(kinds.end(), {SWORD, ARCHER, SPEAR, MAGE, GIANT});
+    }
+    return kinds;
+}
+
+bool Campaign::DismissPopup() {
+    for (const char* way : kOverlayWaysOut) {
+        if (TapIfShown(way)) return true;
+    }
+    if (play_.Popups().empty()) return false;
+    for (const char* way : kWaysOut) {
+        if (TapIfShown(way)) return true;
+    }
+    return false;
+}
+
+void Campaign::Press(std::string_view name, double patience) {
+    play_.Until([&] { return play_.CanTap(name); }, fmt::format("\"{}\" to tap", name), patience);
+    play_.Tap(name);
+    play_.Wait(kSettleSeconds);
+}
+
+bool Campaign::CanTapWithin(std::string_view name, double seconds) {
+    for (const double end = play_.Elapsed() + seconds; !play_.CanTap(name); play_.Step()) {
+        if (play_.Elapsed() >= end) return false;
+    }
+    return true;
+}
+
+bool Campaign::TapIfShown(std::string_view name) {
+    if (!play_.CanTap(name)) return false;
+    play_.Tap(name);
+    play_.Wait(kSettleSeconds);
+    return true;
+}
+
+}  // namespace game

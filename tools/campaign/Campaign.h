@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "campaign/BattleRow.h"
+#include "playtest/bot/PlayerBot.h"
+
+namespace game {
+
+// The levels of each difficulty of the story.
+int StoryLevelCount();
+
+struct CampaignOptions {
+    BotOptions bot;
+    int mostBattles = 300;  // a run that has not cleared the story by then ends
+};
+
+// Plays the story from a new profile as a player does, by taps alone: the tutorials, the chapter map, the confirm
+// popup with its difficulty, the result popup, home and the upgrade screen. It spends only what battles pay. It takes
+// the levels in order, NORMAL first, and when a level beats it twice running and no upgrade is in reach, it replays
+// the last level that it won there for the gold. With the bot idle, every level is opened beforehand and each is
+// played once.
+class Campaign {
+public:
+    using Reporter = std::function<void(const BattleRow&)>;
+
+    Campaign(Playthrough& play, CampaignOptions options, Reporter report);
+
+    // Until every difficulty is cleared or the battles run out; gives the battles, in the order played.
+    std::vector<BattleRow> Play();
+
+private:
+    struct Target {
+        int level = 0;
+        STORYMODE mode = STORYMODE::NORMAL;
+        bool operator==(const Target&) const = default;
+    };
+
+    void PlayStory();
+    void PlayIdle();
+    void OpenEveryLevel();
+
+    std::optional<Target> NextToWin() const;
+    Target Choose(const Target& next) const;
+
+    void Fight();
+    void Enter(const Target& target);
+    void ConfirmLevel(STORYMODE mode);
+    void LeaveBattle(bool finished);
+    void ReachChapters();
+    void Spend();
+    bool BuyCheapestLevel();
+    std::vector<UnitType> KindsToRaise() const;
+
+    bool DismissPopup();
+    void Press(std::string_view name, double patience = Playthrough::kPatienceSeconds);
+    bool TapIfShown(std::string_view name);
+    bool CanTapWithin(std::string_view name, double seconds);
+
+    Playthrough& play_;
+    CampaignOptions options_;
+    Reporter report_;
+    std::vector<BattleRow> rows_;
+    int lossesRunning_ = 0;  // at the level that is next to win
+};
+
+}  // namespace game
