@@ -100,29 +100,30 @@ void Campaign::PlayStory() {
 }
 
 void Campaign::PlayIdle() {
-    OpenEveryLevel();
     play_.StartOnce();
-    for (const STORYMODE mode : {NORMAL}) {
-        for (int level = 1; level <= LevelCount(mode) && std::ssize(rows_) < options_.mostBattles; ++level) {
-            ReachChapters();
-            Enter({level, mode});
-        }
+    for (int level = 1; level <= LevelCount(NORMAL) && std::ssize(rows_) < options_.mostBattles; ++level) {
+        OpenLevel(level);
+        ReachChapters();
+        Enter({level, NORMAL});
     }
 }
 
-// Each level has a record without a star, so that its button opens and none of them counts as won, the tutorial
-// battles included; the lessons of the first battles are taken as done.
-void Campaign::OpenEveryLevel() {
+// Starts the game again on a profile that has won every level before `level` on NORMAL, with the lessons of the
+// first battles done, as a player who has come so far would have it.
+void Campaign::OpenLevel(int level) {
     Json record = Json::object();
-    for (int level = 1; level <= LevelCount(NORMAL); ++level) {
-        record[std::to_string(ChapterData::ChapterOf(level))].push_back({{"levelId", level}, {"star", 0}});
+    for (int won = 1; won < level; ++won) {
+        record[std::to_string(ChapterData::ChapterOf(won))].push_back({{"levelId", won}, {"star", 1}});
     }
+    Json& chapter = record[std::to_string(ChapterData::ChapterOf(level))];  // a chapter opens with a list of its own
+    if (chapter.is_null()) chapter = Json::array();
     Settings& saved = play_.GetApp().GetSettings();
     saved.SetString("CHAPTER_DATA", record.dump());
-    saved.SetInt(PlayerData::KEY_HIGHEST_LEVEL, LevelCount(NORMAL));
+    saved.SetInt(PlayerData::KEY_HIGHEST_LEVEL, level - 1);
     for (const char* lesson : {"TUTORIAL_GAMEPLAY", "TUTORIAL_RETREAT", "FIRST_TIME_VISITING_HOME"}) {
         saved.SetInt(lesson, 1);
     }
+    play_.GetApp().Start();
 }
 
 std::optional<Campaign::Target> Campaign::NextToWin() const {
@@ -134,11 +135,17 @@ std::optional<Campaign::Target> Campaign::NextToWin() const {
     return std::nullopt;
 }
 
-// After losses in a row, the level before pays for the next upgrades.
+// After losses in a row, a level already won pays for the next upgrades: the nearest before the one to win whose
+// latest battle was won.
 Campaign::Target Campaign::Choose(const Target& next) const {
-    const Target before{next.level - 1, next.mode};
-    if (lossesRunning_ < kLossesBeforeReplay || !CanBeEntered(before.level, before.mode)) return next;
-    return before;
+    if (lossesRunning_ < kLossesBeforeReplay) return next;
+    for (Target before{next.level - 1, next.mode}; CanBeEntered(before.level, before.mode); --before.level) {
+        const auto latest = std::ranges::find_if(rows_.rbegin(), rows_.rend(), [&](const BattleRow& row) {
+            return row.level == before.level && row.mode == before.mode;
+        });
+        if (latest == rows_.rend() || latest->result == GameResult::WIN) return before;
+    }
+    return next;
 }
 
 void Campaign::Enter(const Target& target) {
@@ -196,6 +203,11 @@ void Campaign::LeaveBattle(bool finished) {
     }
     Press("buttonPause");
     Press("btnQuit");
+    const double start = play_.Elapsed();
+    while (play_.Scene() == Const::SCENE_GAME) {
+        if (play_.Elapsed() - start > kMenuPatience) throw PlayError("the battle could not be left");
+        if (!DismissOverlay()) play_.Wait(kSettleSeconds);
+    }
 }
 
 // Closes whatever greets the player on the way, and comes to the chapter map from wherever the menus are, unless a
@@ -260,10 +272,12 @@ std::vector<UnitType> Campaign::KindsToRaise() const {
     return kinds;
 }
 
+bool Campaign::DismissOverlay() {
+    return std::ranges::any_of(kOverlayWaysOut, [this](const char* way) { return TapIfShown(way); });
+}
+
 bool Campaign::DismissPopup() {
-    for (const char* way : kOverlayWaysOut) {
-        if (TapIfShown(way)) return true;
-    }
+    if (DismissOverlay()) return true;
     if (play_.Popups().empty()) return false;
     for (const char* way : kWaysOut) {
         if (TapIfShown(way)) return true;

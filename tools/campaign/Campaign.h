@@ -20,8 +20,8 @@ struct CampaignOptions {
 // Plays the story from a new profile as a player does, by taps alone: the tutorials, the chapter map, the confirm
 // popup with its difficulty, the result popup, home and the upgrade screen. It spends only what battles pay. It takes
 // the levels in order, NORMAL first, and when a level beats it twice running and no upgrade is in reach, it replays
-// the last level that it won there for the gold. With the bot idle, every level is opened beforehand and each is
-// played once.
+// a level that it won for the gold. With the bot idle, each level of NORMAL is played once, on a profile that has won
+// those before it.
 class Campaign {
 public:
     using Reporter = std::function<void(const BattleRow&)>;
@@ -40,7 +40,7 @@ private:
 
     void PlayStory();
     void PlayIdle();
-    void OpenEveryLevel();
+    void OpenLevel(int level);
 
     std::optional<Target> NextToWin() const;
     Target Choose(const Target& next) const;
@@ -55,6 +55,7 @@ private:
     std::vector<UnitType> KindsToRaise() const;
 
     bool DismissPopup();
+    bool DismissOverlay();
     void Press(std::string_view name, double patience = Playthrough::kPatienceSeconds);
     bool TapIfShown(std::string_view name);
     bool CanTapWithin(std::string_view name, double seconds);

@@ -1,0 +1,83 @@
+#include "campaign/Campaign.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+using enum STORYMODE;
+using enum GameResult;
+using testing::ElementsAre;
+using testing::Field;
+
+constexpr std::size_t kStatue = kArmyKinds.size() - 1;
+
+BattleRow Row(int level, STORYMODE mode, GameResult result, double seconds = 100) {
+    return {.level = level, .mode = mode, .result = result, .seconds = seconds};
+}
+
+TEST(CampaignSummary, CountsTheBattlesUntilEveryLevelOfADifficultyFell) {
+    const std::vector rows{Row(1, NORMAL, WIN, 100), Row(2, NORMAL, LOSE, 300), Row(1, NORMAL, WIN, 200),
+                           Row(2, NORMAL, WIN, 400), Row(1, HARD, WIN, 900),    Row(2, HARD, NONE, 900)};
+    const CampaignSummary summary = Summarise(rows, 2);
+
+    EXPECT_EQ(summary.battlesToClear[ToInt(NORMAL)], 4);
+    EXPECT_EQ(summary.battlesToClear[ToInt(HARD)], std::nullopt);
+    EXPECT_EQ(summary.medianNormalSeconds, 250);  // the harder difficulties' battles are left out
+    EXPECT_EQ(summary.wins, 4);
+    EXPECT_EQ(summary.battles, 6);
+}
+
+TEST(CampaignSummary, HasNoFiguresBeforeABattle) {
+    const CampaignSummary summary = Summarise({}, 20);
+    EXPECT_EQ(summary.battlesToClear[ToInt(NORMAL)], std::nullopt);
+    EXPECT_EQ(summary.medianNormalSeconds, std::nullopt);
+    EXPECT_EQ(ToJson(summary)["cleared"]["NORMAL"], nullptr);
+}
+
+class CampaignTest : public GameTest {
+protected:
+    std::vector<BattleRow> PlayCampaign(CampaignOptions options) {
+        return Campaign(play, options, [this](const BattleRow& row) { reported.push_back(row); }).Play();
+    }
+
+    std::vector<BattleRow> reported;
+};
+
+TEST_F(CampaignTest, TakesANewPlayerThroughTheLessonsAndSpendsTheWinningsBetweenBattles) {
+    const auto rows = PlayCampaign({.mostBattles = 4});
+
+    EXPECT_THAT(rows, ElementsAre(Field(&BattleRow::level, 1), Field(&BattleRow::level, 2), Field(&BattleRow::level, 3),
+                                  Field(&BattleRow::level, 4)));
+    for (const BattleRow& row : rows) {
+        EXPECT_EQ(row.mode, NORMAL);
+        EXPECT_EQ(row.result, WIN) << "at level " << row.level;
+        EXPECT_EQ(row.attempt, 1);
+        EXPECT_GT(row.seconds, 0);
+    }
+    EXPECT_EQ(reported.size(), rows.size());
+    EXPECT_EQ(rows[2].army, (ArmyLevels{1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(rows[3].army[kStatue], 2);  // three wins pay for a level of each kind, the statue's among them
+    EXPECT_EQ(Saved().GetInt("highest_level"), 4);
+}
+
+TEST_F(CampaignTest, RaisesOnlyTheChosenKindBesideTheMinersAndTheStatue) {
+    const auto rows = PlayCampaign({.bot = {.army = UnitType::ARCHER}, .mostBattles = 5});
+
+    ASSERT_EQ(rows.size(), 5);
+    const ArmyLevels& army = rows.back().army;
+    EXPECT_GT(army[2], 1);  // archers
+    for (const std::size_t other : {1, 3, 4, 5}) EXPECT_EQ(army[other], 1) << EnumName(kArmyKinds[other]);
+}
+
+TEST_F(CampaignTest, AnIdleBotWinsNothingAndGivesUpInTime) {
+    const auto rows = PlayCampaign({.bot = {.idle = true}, .mostBattles = 2});
+
+    EXPECT_THAT(rows, ElementsAre(Field(&BattleRow::level, 1), Field(&BattleRow::level, 2)));
+    for (const BattleRow& row : rows) {
+        EXPECT_NE(row.result, WIN) << "at level " << row.level;
+        EXPECT_LE(row.seconds, PlayerBot::kPatienceSeconds + 1);
+    }
+}
+
+}  // namespace
+}  // namespace game
