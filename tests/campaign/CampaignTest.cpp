@@ -1,5 +1,7 @@
+#include "battle/GameManager.h"
 #include "campaign/Campaign.h"
 #include "support/GameTest.h"
+#include "units/base/UnitBase.h"
 
 namespace game {
 namespace {
@@ -10,6 +12,7 @@ using testing::ElementsAre;
 using testing::Field;
 
 constexpr std::size_t kStatue = kArmyKinds.size() - 1;
+constexpr UnitSkin kGiftSkin = UnitSkin::GOLD;  // what the troops that a battle gives away wear
 
 BattleRow Row(int level, STORYMODE mode, GameResult result, double seconds = 100) {
     return {.level = level, .mode = mode, .result = result, .seconds = seconds};
@@ -60,13 +63,23 @@ TEST_F(CampaignTest, TakesANewPlayerThroughTheLessonsAndSpendsTheWinningsBetween
     EXPECT_EQ(Saved().GetInt("highest_level"), 4);
 }
 
-TEST_F(CampaignTest, RaisesOnlyTheChosenKindBesideTheMinersAndTheStatue) {
-    const auto rows = PlayCampaign({.bot = {.army = UnitType::ARCHER}, .mostBattles = 5});
+TEST_F(CampaignTest, AnArmyOfOneKindTrainsOnlyItAndMinersOnceTheLessonsAreOver) {
+    std::set<UnitType> fielded;  // at the end of level 4, the first battle after the lessons
+    const auto note = [&](const BattleRow& row) {
+        if (row.level != 4) return;
+        for (const UnitBase* unit : GameManager::Instance().playerUnitList) {
+            const bool trained = unit->unitSkin != kGiftSkin && unit->type != UnitType::MINION;  // mages summon these
+            if (trained) fielded.insert(unit->type);
+        }
+    };
+    const auto rows = Campaign(play, {.bot = {.army = UnitType::ARCHER}, .mostBattles = 4}, note).Play();
 
-    ASSERT_EQ(rows.size(), 5);
-    const ArmyLevels& army = rows.back().army;
-    EXPECT_GT(army[2], 1);  // archers
-    for (const std::size_t other : {1, 3, 4, 5}) EXPECT_EQ(army[other], 1) << EnumName(kArmyKinds[other]);
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_TRUE(fielded.contains(UnitType::ARCHER));
+    fielded.erase(UnitType::ARCHER);
+    fielded.erase(UnitType::MINER);
+    fielded.erase(UnitType::GOAL);
+    EXPECT_THAT(fielded, testing::IsEmpty());
 }
 
 TEST_F(CampaignTest, AnIdleBotWinsNothingAndGivesUpInTime) {

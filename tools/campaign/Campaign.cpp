@@ -260,16 +260,11 @@ bool Campaign::BuyCheapestLevel() {
     return true;
 }
 
-// The statue, the miners and whoever fights: with one kind of army, that kind alone.
-std::vector<UnitType> Campaign::KindsToRaise() const {
+// The statue, the miners and every kind that fights, whatever the army trains, so that armies of one kind and the mixed
+// one are raised with the same gold.
+std::vector<UnitType> Campaign::KindsToRaise() {
     using enum UnitType;
-    std::vector<UnitType> kinds{GOAL, MINER};
-    if (options_.bot.army) {
-        kinds.push_back(*options_.bot.army);
-    } else {
-        kinds.insert(kinds.end(), {SWORD, ARCHER, SPEAR, MAGE, GIANT});
-    }
-    return kinds;
+    return {GOAL, MINER, SWORD, ARCHER, SPEAR, MAGE, GIANT};
 }
 
 bool Campaign::DismissOverlay() {

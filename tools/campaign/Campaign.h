@@ -14,7 +14,7 @@ int StoryLevelCount();
 
 struct CampaignOptions {
     BotOptions bot;
-    int mostBattles = 300;  // a run that has not cleared the story by then ends
+    int mostBattles = 800;  // a run that has not cleared the story by then ends
 };
 
 // Plays the story from a new profile as a player does, by taps alone: the tutorials, the chapter map, the confirm
@@ -52,7 +52,7 @@ private:
     void ReachChapters();
     void Spend();
     bool BuyCheapestLevel();
-    std::vector<UnitType> KindsToRaise() const;
+    static std::vector<UnitType> KindsToRaise();
 
     bool DismissPopup();
     bool DismissOverlay();
