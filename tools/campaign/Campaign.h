@@ -19,8 +19,8 @@ struct CampaignOptions {
 
 // Plays the story from a new profile as a player does, by taps alone: the tutorials, the chapter map, the confirm
 // popup with its difficulty, the result popup, home and the upgrade screen. It spends only what battles pay. It takes
-// the levels in order, NORMAL first, and when a level beats it twice running and no upgrade is in reach, it replays
-// a level that it won for the gold. With the bot idle, each level of NORMAL is played once, on a profile that has won
+// the levels in order, NORMAL first, and when a level beats it twice running, it replays the nearest level before it
+// that it last won, for the gold. With the bot idle, each level of NORMAL is played once, on a profile that has won
 // those before it.
 class Campaign {
 public:
