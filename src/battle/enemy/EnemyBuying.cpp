@@ -83,7 +83,10 @@ void EnemyControl::BuyForPvp() {
 
     if (listUnitToBuild.empty()) DrawTactic();
     if (listUnitToBuild.empty()) return;
-    const auto wishFromTactic = [this] { unitWantToBuild = AllowedOrMage(FunctionCommon::Random(listUnitToBuild)); };
+    // Placing a giant can re-draw the tactic, even to none at all: then nothing is wished for until the next frame.
+    const auto wishFromTactic = [this] {
+        unitWantToBuild = listUnitToBuild.empty() ? GOAL : AllowedOrMage(FunctionCommon::Random(listUnitToBuild));
+    };
     if (unitWantToBuild == GOAL) wishFromTactic();
     if (!IsUnitNumberLimit() && Recruit(unitWantToBuild)) wishFromTactic();
 }
