@@ -150,5 +150,28 @@ TEST_F(Enemy, TheFirstDrawLeavesOutTacticsThatTheLevelCannotField) {
     EXPECT_EQ(drawn, (std::set<AIFormationData::Tactic>{{}, {{MAGE, 1}}}));
 }
 
+TEST_F(Enemy, AGiantWhoseArrivalDrawsNoTacticLeavesNothingWished) {
+    files.Write("Data/AIFormationData.txt", R"([{"Units": "1_1"}, {"Units": "5_1"}])");
+    level.levelType = "PvP";
+    level.aiType = ToInt(AIType::PVP);
+    level.enemyMinerLimit = 0;
+    Fight(PLAYER_STATUS::PLAYING_PVP);
+    EnemyControl& enemy = EnemySide();
+    const auto drawUntil = [&enemy](UnitType wanted) {
+        while (!enemy.dictTactic.contains(wanted)) enemy.RandomTactic(wanted);
+    };
+    for (int attempt = 0; attempt < 24; ++attempt) {
+        // A giant is wished for under the giants' tactic while the gold is short...
+        enemy.gold = 0;
+        drawUntil(GIANT);
+        play.Step();
+        // ...and bought under the swordmen's, so that his arrival draws again among the giants' tactic and none.
+        drawUntil(SWORD);
+        enemy.gold = 1e6F;
+        ASSERT_NO_THROW(play.Step());
+        WipeOut(true);
+    }
+}
+
 }  // namespace
 }  // namespace game
