@@ -1,5 +1,6 @@
 #include "battle/GameManager.h"
 #include "campaign/Campaign.h"
+#include "online/pvp/QuickMatch.h"
 #include "support/GameTest.h"
 #include "units/base/UnitBase.h"
 
@@ -35,6 +36,15 @@ TEST(CampaignSummary, HasNoFiguresBeforeABattle) {
     EXPECT_EQ(summary.battlesToClear[ToInt(NORMAL)], std::nullopt);
     EXPECT_EQ(summary.medianNormalSeconds, std::nullopt);
     EXPECT_EQ(ToJson(summary)["cleared"]["NORMAL"], nullptr);
+}
+
+TEST(MatchTally, CountsWinsLossesAndTheRest) {
+    const std::vector<MatchRow> rows{
+        {.result = WIN}, {.result = LOSE}, {.result = WIN}, {.result = TIE}, {.result = NONE}};
+    const MatchTally tally = Tally(rows);
+    EXPECT_EQ(tally.wins, 2);
+    EXPECT_EQ(tally.losses, 1);
+    EXPECT_EQ(tally.ties, 2);
 }
 
 class CampaignTest : public GameTest {
@@ -80,6 +90,30 @@ TEST_F(CampaignTest, AnArmyOfOneKindTrainsOnlyItAndMinersOnceTheLessonsAreOver) 
     fielded.erase(UnitType::MINER);
     fielded.erase(UnitType::GOAL);
     EXPECT_THAT(fielded, testing::IsEmpty());
+}
+
+// A seasoned player with one quick match left today plays two: the second on the next morning.
+TEST_F(CampaignTest, PlaysQuickMatchesFromHomeAndComesBackTheNextDayWhenTheyRunOut) {
+    for (const char* lesson : {"TUTORIAL_GAMEPLAY", "TUTORIAL_RETREAT", "FIRST_TIME_VISITING_HOME"}) {
+        Saved().SetInt(lesson, 1);
+    }
+    Saved().SetInt("highest_level", 12);
+    Saved().SetInt("pvp_daily_time", QuickMatchQuota::kMatchesPerDay - 1);
+    Saved().SetString("pvp_daily_reset", "2026-01-05T23:59:59");
+    std::vector<MatchRow> reported;
+
+    const auto rows = Campaign(play, {}, {}).PlayQuickMatches(2, [&](const MatchRow& row) { reported.push_back(row); });
+
+    ASSERT_EQ(rows.size(), 2);
+    for (const MatchRow& row : rows) {
+        EXPECT_NE(row.result, NONE) << "in match " << row.match;
+        EXPECT_GT(row.seconds, 0);
+        EXPECT_GT(row.opponentPower, 0);
+    }
+    EXPECT_EQ(rows[1].match, 2);
+    EXPECT_EQ(reported.size(), rows.size());
+    EXPECT_EQ(Saved().GetString("pvp_daily_reset"), "2026-01-06T23:59:59");
+    EXPECT_EQ(Saved().GetInt("pvp_daily_time"), 1);
 }
 
 TEST_F(CampaignTest, AnIdleBotWinsNothingAndGivesUpInTime) {

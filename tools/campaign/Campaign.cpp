@@ -6,6 +6,8 @@
 #include "foundation/player/PlayerData.h"
 #include "home/chapters/ChapterManager.h"
 #include "home/story/ChapterData.h"
+#include "online/pvp/PvpLevelData.h"
+#include "online/pvp/QuickMatch.h"
 #include "progression/upgrades/UnitUpgrade.h"
 
 namespace game {
@@ -20,15 +22,16 @@ constexpr int kPricePerLevel = 500;     // the upgrade screen's price of a level
 constexpr double kSettleSeconds = 0.5;  // for a popup to open or close
 constexpr double kArrivalSeconds = 3;   // for a screen to take taps once it has come
 constexpr double kMenuPatience = 120;   // for the menus to reach where they lead, past whatever greets the player
+constexpr auto kMorning = std::chrono::hours(10);  // when a player whose matches ran out comes back
 
 // What covers the screen at times, popup or not, and what closes it: an advertisement, and an offer to be rid of them.
 constexpr std::array kOverlayWaysOut{"btnCloseAd", "btnKeepAds"};
 
 // What closes the popups that stand between a battle and the chapter map, in the order in which they are tried:
 // first what takes what is offered for free, then what turns down what would cost.
-constexpr std::array kWaysOut{"btnJUSTCLAIM", "btnClaim",       "buttonClaim", "btnCollect",
-                              "btnContinue",  "buttonNoThanks", "btnNoThanks", "btnUnderstood",
-                              "btnOk",        "buttonComfirm",  "btnClose",    "buttonClose"};
+constexpr std::array kWaysOut{"btnJUSTCLAIM", "btnClaimRewardPvP", "btnClaim",       "buttonClaim", "btnCollect",
+                              "btnContinue",  "btnBackToPvP",      "buttonNoThanks", "btnNoThanks", "btnUnderstood",
+                              "btnOk",        "buttonComfirm",     "btnClose",       "buttonClose"};
 
 int LevelCount(STORYMODE mode) {
     return static_cast<int>(StoryLevelData::Levels(mode).size());
@@ -222,6 +225,55 @@ void Campaign::ReachChapters() {
         }
         if (DismissPopup()) continue;
         if (play_.Scene() == Const::SCENE_HOME && play_.Popups().empty() && TapIfShown("btnPlay")) continue;
+        play_.Wait(kSettleSeconds);
+    }
+}
+
+std::vector<MatchRow> Campaign::PlayQuickMatches(int count, const MatchReporter& report) {
+    play_.StartOnce();
+    std::vector<MatchRow> rows;
+    while (std::ssize(rows) < count) {
+        ReachHome();
+        if (QuickMatchQuota::pvpDailyTime() >= QuickMatchQuota::kMatchesPerDay) ComeBackTomorrow();
+        rows.push_back(FightQuickMatch(std::ssize(rows) + 1));
+        report(rows.back());
+    }
+    return rows;
+}
+
+MatchRow Campaign::FightQuickMatch(int match) {
+    Press("btnPvp");
+    play_.Until([&] { return play_.CanTap("playPvpButton"); }, "the match popup", kMenuPatience);
+    const PvpLevelData& pvp = PvpLevelData::Instance();
+    MatchRow row{.match = match,
+                 .power = static_cast<int>(PlayerData::Instance().POWER()),
+                 .opponentPower = pvp.pvpOpponentData ? PvpLevelData::GetPowerScore(*pvp.pvpOpponentData) : 0};
+    Press("playPvpButton");
+    play_.Until([] { return GameManager::Existing() != nullptr; }, "the match", kMenuPatience);
+
+    const PlayerBot::Outcome outcome = PlayerBot(play_, options_.bot).PlayBattle();
+    row.result = outcome.result;
+    row.seconds = outcome.seconds;
+    LeaveBattle(outcome.result != GameResult::NONE);
+    return row;
+}
+
+void Campaign::ComeBackTomorrow() {
+    ManualCalendar& calendar = play_.GetCalendar();
+    calendar.Set(StartOfDay(calendar.Now()) + std::chrono::days(1) + kMorning);
+    ReachHome();
+}
+
+// Closes whatever greets the player on the way, and comes home from wherever the menus are.
+void Campaign::ReachHome() {
+    const double start = play_.Elapsed();
+    while (play_.Scene() != Const::SCENE_HOME || !play_.Popups().empty()) {
+        if (play_.Elapsed() - start > kMenuPatience) {
+            throw PlayError(fmt::format("stuck on \"{}\" with popups [{}] and controls [{}]", play_.Scene(),
+                                        fmt::join(play_.Popups(), ", "), fmt::join(TappableControls(), ", ")));
+        }
+        if (DismissPopup()) continue;
+        if (play_.Scene() == Const::SCENE_SELECT_CHAPTER && play_.Popups().empty() && TapIfShown("btnBack")) continue;
         play_.Wait(kSettleSeconds);
     }
 }

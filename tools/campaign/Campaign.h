@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "campaign/BattleRow.h"
+#include "campaign/MatchRow.h"
 #include "playtest/bot/PlayerBot.h"
 
 namespace game {
@@ -25,11 +26,16 @@ struct CampaignOptions {
 class Campaign {
 public:
     using Reporter = std::function<void(const BattleRow&)>;
+    using MatchReporter = std::function<void(const MatchRow&)>;
 
     Campaign(Playthrough& play, CampaignOptions options, Reporter report);
 
     // Until every difficulty is cleared or the battles run out; gives the battles, in the order played.
     std::vector<BattleRow> Play();
+
+    // Then, from home, quick matches against generated opponents with the army that the story raised, spending
+    // nothing. When the day's matches are used up, the player comes back the next morning.
+    std::vector<MatchRow> PlayQuickMatches(int count, const MatchReporter& report);
 
 private:
     struct Target {
@@ -50,6 +56,9 @@ private:
     void ConfirmLevel(STORYMODE mode);
     void LeaveBattle(bool finished);
     void ReachChapters();
+    void ReachHome();
+    MatchRow FightQuickMatch(int match);
+    void ComeBackTomorrow();
     void Spend();
     bool BuyCheapestLevel();
     static std::vector<UnitType> KindsToRaise();

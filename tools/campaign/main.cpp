@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     game::PlayOptions options;
     game::CampaignOptions campaign;
     bool json = false;
+    int quickMatches = 0;
 
     CLI::App command("Plays the story from a new profile and prints a row a battle.");
     game::AddSeedFlag(command, options);
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     game::AddArmyFlag(command, campaign.bot);
     command.add_flag("--idle", campaign.bot.idle, "Opens every level and only dismisses what holds a battle");
     command.add_option("--battles", campaign.mostBattles, "Ends the run after so many battles")->type_name("N");
+    command.add_option("--pvp", quickMatches, "Then plays so many quick matches from home")->type_name("N");
     CLI11_PARSE(command, argc, argv);
 
     if (!json) std::cout << game::HeaderText() << std::endl;
@@ -40,10 +42,19 @@ int main(int argc, char** argv) {
     };
     try {
         game::Playthrough play(options);
-        const auto rows = game::Campaign(play, campaign, print).Play();
+        game::Campaign bot(play, campaign, print);
+        const auto rows = bot.Play();
         const auto summary = game::Summarise(rows, game::StoryLevelCount());
         std::cout << (json ? game::Json{{"summary", game::ToJson(summary)}}.dump() : game::ToText(summary))
                   << std::endl;
+        if (quickMatches <= 0) return EXIT_SUCCESS;
+
+        if (!json) std::cout << game::MatchHeaderText() << std::endl;
+        const auto printMatch = [json](const game::MatchRow& row) {
+            std::cout << (json ? game::ToJson(row).dump() : game::ToText(row)) << std::endl;
+        };
+        const auto tally = game::Tally(bot.PlayQuickMatches(quickMatches, printMatch));
+        std::cout << (json ? game::Json{{"tally", game::ToJson(tally)}}.dump() : game::ToText(tally)) << std::endl;
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::cerr << "campaign: " << error.what() << '\n';
