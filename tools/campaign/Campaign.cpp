@@ -243,7 +243,11 @@ std::vector<MatchRow> Campaign::PlayQuickMatches(int count, const MatchReporter&
 
 MatchRow Campaign::FightQuickMatch(int match) {
     Press("btnPvp");
-    play_.Until([&] { return play_.CanTap("playPvpButton"); }, "the match popup", kMenuPatience);
+    play_.Until([&] { return play_.CanTap("playPvpButton") || play_.HasPopup("PopupNotification"); }, "the match popup",
+                kMenuPatience);
+    if (play_.HasPopup("PopupNotification")) {  // the matches are not open yet, or the network is away
+        throw PlayError(fmt::format("no quick match: \"{}\"", play_.Widget("PopupNotification/content").text));
+    }
     const PvpLevelData& pvp = PvpLevelData::Instance();
     MatchRow row{.match = match,
                  .power = static_cast<int>(PlayerData::Instance().POWER()),
