@@ -1,6 +1,7 @@
 #include "engine/platform/Display.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -34,6 +35,13 @@ using Duration = std::chrono::duration<double>;
 
 constexpr glm::ivec2 kSmallestWindow{640, 400};
 
+// Where there is no graphics card, Mesa's software rasteriser draws, and for a frame of many small, turned and blended
+// quads its 8-bit shortcut costs half as much processor time again as its general path. A setting of the player's
+// own stands.
+void TuneSoftwareRasteriser() {
+    setenv("LP_PERF", "no_linear", 0);
+}
+
 [[noreturn]] void Fail(std::string_view problem) {
     throw DisplayError(fmt::format("{} ({})", problem, SDL_GetError()));
 }
@@ -50,6 +58,7 @@ public:
         // Left to choose, SDL would fall back on a driver that shows nothing, and the game would run unseen.
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver ? driver : "x11,wayland",
                                 driver ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
+        TuneSoftwareRasteriser();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     }

@@ -17,9 +17,10 @@ struct Region {
     bool ownsTexture = false;
     long usedInFrame = 0;
 
-    // As shares of the height from the bottom: the rows with anything in them, and a run of wholly opaque ones.
-    // They are looked for only in big pictures, where skipping and not blending rows is worth another draw call.
-    Vec2 inkRows{0, 1};
+    // As shares from the bottom left: the rectangle around everything that shows, and as shares of the height, a run
+    // of wholly opaque rows. Only what is inside the first is drawn, and the run is drawn without blending where it
+    // is big enough on the screen to be worth a draw call of its own.
+    Rect ink{{0, 0}, {1, 1}};
     Vec2 opaqueRows{0, 0};
 };
 

@@ -13,7 +13,8 @@ constexpr float kLeastAlpha = 1.0f / 255;
 // A picture that is stretched more than this one way (a sky, a bar) has no detail that way to be rasterised for.
 constexpr float kMostEvenStretch = 1.4f;
 
-// A fill of more screen pixels than this is cheaper without a texture, even though that ends the batch.
+// A fill of more screen pixels than this is cheaper without a texture, and an opaque band of a picture cheaper without
+// blending, even though that ends the batch.
 constexpr float kLargeFill = 200 * 200;
 
 std::array<std::uint8_t, 4> Premultiplied(Color color, Blend blend) {
@@ -218,14 +219,17 @@ const Region* Painter::Prepare(const Sprite& sprite, const Transform& toScreen, 
 
 void Painter::AddBanded(const Region& region, const Transform& toScreen, const Rect& area, Color color, Blend blend) {
     const auto addBand = [&](float bottom, float top, bool opaque) {
-        const Rect share{{0, bottom}, {1, top}};
+        const Rect share{{region.ink.min.x, bottom}, {region.ink.max.x, top}};
         AddQuad(region, toScreen, PartOf(area, share), share, color, blend, opaque);
     };
-    const bool covers = region.opaqueRows.y > region.opaqueRows.x && color.a >= 1 && blend == Blend::Normal;
-    if (!covers) return addBand(region.inkRows.x, region.inkRows.y, false);
-    addBand(region.inkRows.x, region.opaqueRows.x, false);
-    addBand(region.opaqueRows.y, region.inkRows.y, false);
-    addBand(region.opaqueRows.x, region.opaqueRows.y, true);
+    const Vec2 opaque = region.opaqueRows;
+    const Vec2 opaquePixels = toScreen.Bounds(PartOf(area, {{0, opaque.x}, {1, opaque.y}})).Size();
+    const bool covers =
+        opaque.y > opaque.x && color.a >= 1 && blend == Blend::Normal && opaquePixels.x * opaquePixels.y >= kLargeFill;
+    if (!covers) return addBand(region.ink.min.y, region.ink.max.y, false);
+    addBand(region.ink.min.y, opaque.x, false);
+    addBand(opaque.y, region.ink.max.y, false);
+    addBand(opaque.x, opaque.y, true);
 }
 
 void Painter::AddQuad(const Region& region, const Transform& toScreen, const Rect& area, const Rect& share, Color color,

@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/render/Svg.h"
 
@@ -34,25 +35,34 @@ float StepUp(float wanted, float base) {
     return base * std::exp2(std::ceil(2 * std::log2(wanted / kUnseenEnlarging / base)) / 2);
 }
 
-void FindRows(const Bitmap& bitmap, Region& region) {
-    const auto share = [&](int row) { return 1 - static_cast<float>(row) / static_cast<float>(bitmap.height); };
-    int firstInk = bitmap.height;
-    int lastInk = 0;
+// The filter reaches one texel further than the pixels that it is drawn from, so each bound of the ink moves out by
+// one, and a run of opaque rows gives up its ends unless they are the picture's.
+void FindInk(const Bitmap& bitmap, Region& region) {
+    const Vec2 size{bitmap.width, bitmap.height};
+    const auto rowShare = [&](int row) { return 1 - static_cast<float>(row) / size.y; };
+    glm::ivec2 first{bitmap.width, bitmap.height};
+    glm::ivec2 last{-1, -1};
     int runStart = 0;
     for (int y = 0; y < bitmap.height; ++y) {
         const auto row = std::span(bitmap.pixels).subspan(static_cast<std::size_t>(y) * bitmap.width, bitmap.width);
-        const auto [least, most] = std::ranges::minmax(row);
-        if (most != 0) {
-            firstInk = std::min(firstInk, y);
-            lastInk = y;
+        const auto inked = [](std::uint32_t pixel) { return pixel != 0; };
+        if (const auto left = std::ranges::find_if(row, inked); left != row.end()) {
+            const auto right = std::ranges::find_if(row | std::views::reverse, inked);
+            first = glm::min(first, glm::ivec2{left - row.begin(), y});
+            last = glm::max(last, glm::ivec2{row.rend() - right - 1, y});
         }
-        if (least >> 24 != 255) runStart = y + 1;
+        if (std::ranges::any_of(row, [](std::uint32_t pixel) { return pixel >> 24 != 255; })) runStart = y + 1;
 
-        // The filter reaches one row further, so a run gives up its ends unless they are the picture's.
-        const Vec2 run{share(y + 1 == bitmap.height ? y + 1 : y), share(runStart == 0 ? 0 : runStart + 1)};
+        const Vec2 run{rowShare(y + 1 == bitmap.height ? y + 1 : y), rowShare(runStart == 0 ? 0 : runStart + 1)};
         if (run.y - run.x > region.opaqueRows.y - region.opaqueRows.x) region.opaqueRows = run;
     }
-    region.inkRows = glm::clamp(Vec2{share(lastInk + 2), share(firstInk - 1)}, 0.0f, 1.0f);
+    if (last.x < 0) {
+        region.ink = {};
+        return;
+    }
+    const Vec2 low = Vec2{first.x - 1, bitmap.height - last.y - 2} / size;
+    const Vec2 high = Vec2{last.x + 2, bitmap.height - first.y + 1} / size;
+    region.ink = {glm::clamp(low, 0.0f, 1.0f), glm::clamp(high, 0.0f, 1.0f)};
 }
 
 float Area(const Region& region) {
@@ -122,14 +132,17 @@ Region TextureCache::Rasterise(const Sprite& sprite, float scale) {
 Region TextureCache::Store(const Bitmap& bitmap) {
     const bool isSmall =
         bitmap.width * bitmap.height <= kLargestAtlasArea && std::max(bitmap.width, bitmap.height) <= kLargestAtlasSide;
-    if (isSmall) return atlas_.Add(bitmap);
-
-    Region region{.texture = device_.MakeTexture(bitmap.width, bitmap.height),
+    Region region;
+    if (isSmall) {
+        region = atlas_.Add(bitmap);
+    } else {
+        region = {.texture = device_.MakeTexture(bitmap.width, bitmap.height),
                   .uv = {{0, 1}, {1, 0}},
                   .pixels = {bitmap.width, bitmap.height},
                   .ownsTexture = true};
-    device_.Upload(region.texture, 0, 0, bitmap);
-    FindRows(bitmap, region);
+        device_.Upload(region.texture, 0, 0, bitmap);
+    }
+    FindInk(bitmap, region);
     return region;
 }
 

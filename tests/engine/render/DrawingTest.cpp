@@ -105,6 +105,32 @@ TEST_F(DrawingTest, ABigPictureIsBlendedOnlyWhereItHasToBe) {
     EXPECT_TRUE(batches[1].opaque);
 }
 
+TEST_F(DrawingTest, OnlyThePartOfAPictureThatShowsIsDrawn) {
+    const Sprite& corner = Make("corner", R"(width="40" height="40")", R"(<path d="M25 5H35V15H25Z" fill="red"/>)");
+    const Sprite& blank = Make("blank", R"(width="40" height="40")", "");
+    std::vector<Batch> batches;
+    display.GetDevice().recording = &batches;
+    painter.Draw(blank, {});
+    painter.Draw(corner, Transform::Of({0, 0}, -90));
+    const Bitmap picture = display.Capture();
+
+    // Turned a quarter to the right about its centre, the square lies between 5 and 15 pixels right and 5 and 15 down.
+    for (const auto& [x, y, colour] : {std::tuple{5, -6, kRed},
+                                       {14, -15, kRed},
+                                       {4, -10, kBlack},
+                                       {15, -10, kBlack},
+                                       {10, -5, kBlack},
+                                       {10, -16, kBlack}}) {
+        EXPECT_EQ(picture.At(100 + x, 99 - y), colour) << x << ", " << y;
+    }
+    ASSERT_EQ(batches.size(), 1U);
+    ASSERT_EQ(batches[0].vertices.size(), 4U);
+    for (const Vertex& vertex : batches[0].vertices) {
+        EXPECT_NEAR(vertex.position.x, 110, 6.5f);
+        EXPECT_NEAR(vertex.position.y, 110, 6.5f);
+    }
+}
+
 TEST_F(DrawingTest, TheStageSortsCullsAndBatches) {
     const auto add = [&](int order, Vec2 position) -> SpriteRenderer& {
         auto& renderer = world.Scene().AddChild("").Add<SpriteRenderer>();
