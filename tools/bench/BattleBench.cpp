@@ -1,4 +1,5 @@
-// What a battle costs: a step of the rules, a drawn frame, and the same quads handed straight to SDL as the floor.
+// What a battle costs: a step of the rules, a drawn frame (in memory, and shown in a real window), and the same quads
+// handed straight to SDL as the floor.
 
 #include "battle/GameManager.h"
 #include "battle/army/Army.h"
@@ -64,6 +65,11 @@ void BattleFrame(benchmark::State& state) {
     TimeFrames(state, melee.play.GetDisplay(), [&] { melee.Step(); });
 }
 
+void BattleWindowFrame(benchmark::State& state) {
+    Melee melee(static_cast<int>(state.range(0)));
+    TimeWindowFrames(state, Vec2{1280, 720}, [&] { melee.Step(); });
+}
+
 void BattleFirstFrame(benchmark::State& state) {
     Melee melee(static_cast<int>(state.range(0)));
     TimeFirstFrames(state, Vec2{1280, 720});
@@ -76,6 +82,7 @@ void RawQuads(benchmark::State& state) {
 
 BENCHMARK(BattleStep)->Arg(60)->Arg(500)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BattleFrame)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BattleWindowFrame)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BattleFirstFrame)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
 BENCHMARK(RawQuads)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime();
 

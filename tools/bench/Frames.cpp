@@ -1,5 +1,7 @@
 #include "bench/Frames.h"
 
+#include <ctime>
+
 #include "engine/render/Device.h"
 
 namespace game {
@@ -8,6 +10,12 @@ namespace {
 // Reading a pixel back makes OpenGL finish what it has only queued.
 void AwaitPicture(engine::Device& device) {
     benchmark::DoNotOptimize(device.ReadPixels(1, 1));
+}
+
+double ProcessMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
 }
 
 void Count(benchmark::State& state, const engine::Device& device) {
@@ -19,12 +27,34 @@ void Count(benchmark::State& state, const engine::Device& device) {
 
 void TimeFrames(benchmark::State& state, engine::Display& display, const engine::Action& step) {
     display.DrawFrame();  // rasterises the sprites
+    const double start = ProcessMilliseconds();
     for ([[maybe_unused]] auto pass : state) {
         step();
         display.DrawFrame();
         AwaitPicture(display.GetDevice());
     }
+    state.counters["cpu_ms"] = {ProcessMilliseconds() - start, benchmark::Counter::kAvgIterations};
     Count(state, display.GetDevice());
+}
+
+void TimeWindowFrames(benchmark::State& state, engine::Vec2 size, const engine::Action& step) {
+    std::unique_ptr<engine::Display> window;
+    try {
+        window = std::make_unique<engine::Display>(engine::WindowOptions{.title = "Plinthfall bench", .size = size});
+    } catch (const engine::DisplayError& error) {
+        return state.SkipWithError(error.what());
+    }
+    engine::Device& device = window->GetDevice();
+    window->DrawFrame();
+    device.Present();
+    const double start = ProcessMilliseconds();
+    for ([[maybe_unused]] auto pass : state) {
+        step();
+        window->DrawFrame();
+        device.Present();
+    }
+    state.counters["cpu_ms"] = {ProcessMilliseconds() - start, benchmark::Counter::kAvgIterations};
+    Count(state, device);
 }
 
 void TimeFirstFrames(benchmark::State& state, engine::Vec2 size) {
@@ -47,11 +77,13 @@ void TimeRawQuads(benchmark::State& state, engine::Display& display) {
     display.DrawFrame();
     device.recording = nullptr;
 
+    const double start = ProcessMilliseconds();
     for ([[maybe_unused]] auto pass : state) {
         device.Clear({});
         for (const engine::Batch& batch : batches) device.Submit(batch);
         AwaitPicture(device);
     }
+    state.counters["cpu_ms"] = {ProcessMilliseconds() - start, benchmark::Counter::kAvgIterations};
     Count(state, device);
 }
 
