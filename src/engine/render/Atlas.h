@@ -17,11 +17,18 @@ struct Region {
     bool ownsTexture = false;
     long usedInFrame = 0;
 
-    // As shares from the bottom left: the rectangle around everything that shows, and as shares of the height, a run
-    // of wholly opaque rows. Only what is inside the first is drawn, and the run is drawn without blending where it
-    // is big enough on the screen to be worth a draw call of its own.
-    Rect ink{{0, 0}, {1, 1}};
-    Vec2 opaqueRows{0, 0};
+    // A part of the picture, as shares from its bottom left: the rectangle around everything in it that shows, and
+    // as shares of the height, a run of wholly opaque rows. Only what is inside the first is drawn, and the run is
+    // drawn without blending where the picture's runs are big enough on the screen to be worth a draw call.
+    struct Part {
+        Rect ink{{0, 0}, {1, 1}};
+        Vec2 opaqueRows{0, 0};
+    };
+
+    // The whole picture, and for a big one, its columns from left to right, so that neither the sky above a row of
+    // hills nor the hills below their tops are blended.
+    Part whole;
+    std::vector<Part> columns;
 };
 
 // Packs small pictures into big textures, so that they can be drawn in one call. It opens pages as it needs them.

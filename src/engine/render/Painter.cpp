@@ -32,6 +32,10 @@ Rect PartOf(const Rect& rect, const Rect& share) {
     return {PointAt(rect, share.min), PointAt(rect, share.max)};
 }
 
+float Area(const Rect& rect) {
+    return rect.Size().x * rect.Size().y;
+}
+
 Vec2 ScaleOf(const Transform& transform) {
     return {glm::length(transform.xAxis), glm::length(transform.yAxis)};
 }
@@ -218,18 +222,34 @@ const Region* Painter::Prepare(const Sprite& sprite, const Transform& toScreen, 
 }
 
 void Painter::AddBanded(const Region& region, const Transform& toScreen, const Rect& area, Color color, Blend blend) {
-    const auto addBand = [&](float bottom, float top, bool opaque) {
-        const Rect share{{region.ink.min.x, bottom}, {region.ink.max.x, top}};
+    const auto parts = region.columns.empty() ? std::span(&region.whole, 1) : std::span(region.columns);
+    const auto opaqueShare = [](const Region::Part& part) {
+        return Rect{{part.ink.min.x, part.opaqueRows.x}, {part.ink.max.x, part.opaqueRows.y}};
+    };
+    const auto add = [&](const Rect& share, bool opaque) {
         AddQuad(region, toScreen, PartOf(area, share), share, color, blend, opaque);
     };
-    const Vec2 opaque = region.opaqueRows;
-    const Vec2 opaquePixels = toScreen.Bounds(PartOf(area, {{0, opaque.x}, {1, opaque.y}})).Size();
-    const bool covers =
-        opaque.y > opaque.x && color.a >= 1 && blend == Blend::Normal && opaquePixels.x * opaquePixels.y >= kLargeFill;
-    if (!covers) return addBand(region.ink.min.y, region.ink.max.y, false);
-    addBand(region.ink.min.y, opaque.x, false);
-    addBand(opaque.y, region.ink.max.y, false);
-    addBand(opaque.x, opaque.y, true);
+
+    float opaquePixels = 0;
+    for (const Region::Part& part : parts) {
+        const Rect share = opaqueShare(part);
+        if (!share.IsEmpty()) opaquePixels += Area(toScreen.Bounds(PartOf(area, share)));
+    }
+    const bool covers = color.a >= 1 && blend == Blend::Normal && opaquePixels >= kLargeFill;
+    for (const Region::Part& part : parts) {
+        if (!covers || opaqueShare(part).IsEmpty()) {
+            add(part.ink, false);
+            continue;
+        }
+        add({part.ink.min, {part.ink.max.x, part.opaqueRows.x}}, false);
+        add({{part.ink.min.x, part.opaqueRows.y}, part.ink.max}, false);
+    }
+    // After all the blended parts, so that they make one batch and the opaque ones another.
+    if (covers) {
+        for (const Region::Part& part : parts) {
+            if (!opaqueShare(part).IsEmpty()) add(opaqueShare(part), true);
+        }
+    }
 }
 
 void Painter::AddQuad(const Region& region, const Transform& toScreen, const Rect& area, const Rect& share, Color color,

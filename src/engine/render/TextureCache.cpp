@@ -35,34 +35,76 @@ float StepUp(float wanted, float base) {
     return base * std::exp2(std::ceil(2 * std::log2(wanted / kUnseenEnlarging / base)) / 2);
 }
 
-// The filter reaches one texel further than the pixels that it is drawn from, so each bound of the ink moves out by
-// one, and a run of opaque rows gives up its ends unless they are the picture's.
-void FindInk(const Bitmap& bitmap, Region& region) {
-    const Vec2 size{bitmap.width, bitmap.height};
-    const auto rowShare = [&](int row) { return 1 - static_cast<float>(row) / size.y; };
-    glm::ivec2 first{bitmap.width, bitmap.height};
-    glm::ivec2 last{-1, -1};
+// A big picture is drawn in columns this wide: narrower ones follow its outline more closely, with more triangles.
+constexpr int kColumnPixels = 64;
+
+bool IsInked(std::uint32_t pixel) {
+    return pixel != 0;
+}
+
+bool IsOpaque(std::uint32_t pixel) {
+    return pixel >> 24 == 255;
+}
+
+// The pixels of row `y` from column `from` up to `to`.
+std::span<const std::uint32_t> Row(const Bitmap& bitmap, int y, int from, int to) {
+    return std::span(bitmap.pixels).subspan(static_cast<std::size_t>(y) * bitmap.width + from, to - from);
+}
+
+// The part of the picture between columns `from` and `to`, whose ink and opaque rows are found among the pixels from
+// `from - reach` to `to + reach`. The filter reaches one texel further than the pixels that it is drawn from, so the
+// ink grows by one row each way, and a run of opaque rows gives up its ends unless they are the picture's.
+Region::Part FindRows(const Bitmap& bitmap, int from, int to, int reach) {
+    const int low = std::max(from - reach, 0);
+    const int high = std::min(to + reach, bitmap.width);
+    const auto share = [&](int row) { return 1 - static_cast<float>(row) / static_cast<float>(bitmap.height); };
+    Region::Part part{.ink = {{static_cast<float>(from) / static_cast<float>(bitmap.width), 0},
+                              {static_cast<float>(to) / static_cast<float>(bitmap.width), 0}}};
+    int firstInk = -1;
+    int lastInk = -1;
     int runStart = 0;
     for (int y = 0; y < bitmap.height; ++y) {
-        const auto row = std::span(bitmap.pixels).subspan(static_cast<std::size_t>(y) * bitmap.width, bitmap.width);
-        const auto inked = [](std::uint32_t pixel) { return pixel != 0; };
-        if (const auto left = std::ranges::find_if(row, inked); left != row.end()) {
-            const auto right = std::ranges::find_if(row | std::views::reverse, inked);
-            first = glm::min(first, glm::ivec2{left - row.begin(), y});
-            last = glm::max(last, glm::ivec2{row.rend() - right - 1, y});
+        const auto row = Row(bitmap, y, low, high);
+        if (std::ranges::any_of(row, IsInked)) {
+            if (firstInk < 0) firstInk = y;
+            lastInk = y;
         }
-        if (std::ranges::any_of(row, [](std::uint32_t pixel) { return pixel >> 24 != 255; })) runStart = y + 1;
+        if (!std::ranges::all_of(row, IsOpaque)) runStart = y + 1;
 
-        const Vec2 run{rowShare(y + 1 == bitmap.height ? y + 1 : y), rowShare(runStart == 0 ? 0 : runStart + 1)};
-        if (run.y - run.x > region.opaqueRows.y - region.opaqueRows.x) region.opaqueRows = run;
+        const Vec2 run{share(y + 1 == bitmap.height ? y + 1 : y), share(runStart == 0 ? 0 : runStart + 1)};
+        if (run.y - run.x > part.opaqueRows.y - part.opaqueRows.x) part.opaqueRows = run;
     }
-    if (last.x < 0) {
-        region.ink = {};
-        return;
+    if (firstInk < 0) return {.ink = {}};
+    part.ink.min.y = std::max(share(lastInk + 2), 0.0f);
+    part.ink.max.y = std::min(share(firstInk - 1), 1.0f);
+    return part;
+}
+
+// The shares of the width between the first and the last column with ink, grown by one each way.
+Vec2 FindInkColumns(const Bitmap& bitmap) {
+    int first = bitmap.width;
+    int last = -1;
+    for (int y = 0; y < bitmap.height; ++y) {
+        const auto row = Row(bitmap, y, 0, bitmap.width);
+        const auto left = std::ranges::find_if(row, IsInked);
+        if (left == row.end()) continue;
+        const auto pastRight = std::ranges::find_if(row | std::views::reverse, IsInked).base();
+        first = std::min(first, static_cast<int>(left - row.begin()));
+        last = std::max(last, static_cast<int>(pastRight - row.begin()) - 1);
     }
-    const Vec2 low = Vec2{first.x - 1, bitmap.height - last.y - 2} / size;
-    const Vec2 high = Vec2{last.x + 2, bitmap.height - first.y + 1} / size;
-    region.ink = {glm::clamp(low, 0.0f, 1.0f), glm::clamp(high, 0.0f, 1.0f)};
+    return glm::clamp(Vec2{first - 1, last + 2} / static_cast<float>(bitmap.width), 0.0f, 1.0f);
+}
+
+void FindInk(const Bitmap& bitmap, Region& region) {
+    region.whole = FindRows(bitmap, 0, bitmap.width, 0);
+    if (region.whole.ink.IsEmpty()) return;
+    const Vec2 columns = FindInkColumns(bitmap);
+    region.whole.ink.min.x = columns.x;
+    region.whole.ink.max.x = columns.y;
+    if (!region.ownsTexture) return;
+    for (int left = 0; left < bitmap.width; left += kColumnPixels) {
+        region.columns.push_back(FindRows(bitmap, left, std::min(left + kColumnPixels, bitmap.width), 1));
+    }
 }
 
 float Area(const Region& region) {

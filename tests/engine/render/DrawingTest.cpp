@@ -103,6 +103,15 @@ TEST_F(DrawingTest, ABigPictureIsBlendedOnlyWhereItHasToBe) {
     }
     ASSERT_EQ(batches.size(), 2U);
     EXPECT_TRUE(batches[1].opaque);
+
+    // Only the rims of the hills are blended: a few rows along their tops, and the step between them.
+    float blended = 0;
+    for (std::size_t corner = 0; corner + 4 <= batches[0].vertices.size(); corner += 4) {
+        const Vec2 low = glm::clamp(batches[0].vertices[corner].position, 0.0f, 200.0f);
+        const Vec2 high = glm::clamp(batches[0].vertices[corner + 2].position, 0.0f, 200.0f);
+        blended += std::abs((high.x - low.x) * (high.y - low.y));
+    }
+    EXPECT_LT(blended, 200 * 6 + 64 * 50);
 }
 
 TEST_F(DrawingTest, OnlyThePartOfAPictureThatShowsIsDrawn) {
