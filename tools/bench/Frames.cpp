@@ -12,6 +12,10 @@ void AwaitPicture(engine::Device& device) {
     benchmark::DoNotOptimize(device.ReadPixels(1, 1));
 }
 
+// A window that opens after another display in the same process is timed at a fraction of the work that it does
+// when it is the first, so it is timed only then.
+bool otherDisplaysDrew = false;
+
 double ProcessMilliseconds() {
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
@@ -26,6 +30,7 @@ void Count(benchmark::State& state, const engine::Device& device) {
 }  // namespace
 
 void TimeFrames(benchmark::State& state, engine::Display& display, const engine::Action& step) {
+    otherDisplaysDrew = true;
     display.DrawFrame();  // rasterises the sprites
     const double start = ProcessMilliseconds();
     for ([[maybe_unused]] auto pass : state) {
@@ -38,6 +43,8 @@ void TimeFrames(benchmark::State& state, engine::Display& display, const engine:
 }
 
 void TimeWindowFrames(benchmark::State& state, engine::Vec2 size, const engine::Action& step) {
+    if (otherDisplaysDrew)
+        return state.SkipWithError("another display drew first: time the window in a process of its own");
     std::unique_ptr<engine::Display> window;
     try {
         window = std::make_unique<engine::Display>(engine::WindowOptions{.title = "Plinthfall bench", .size = size});
@@ -58,6 +65,7 @@ void TimeWindowFrames(benchmark::State& state, engine::Vec2 size, const engine::
 }
 
 void TimeFirstFrames(benchmark::State& state, engine::Vec2 size) {
+    otherDisplaysDrew = true;
     for ([[maybe_unused]] auto pass : state) {
         state.PauseTiming();
         auto display = std::make_unique<engine::Display>(size);
@@ -71,6 +79,7 @@ void TimeFirstFrames(benchmark::State& state, engine::Vec2 size) {
 }
 
 void TimeRawQuads(benchmark::State& state, engine::Display& display) {
+    otherDisplaysDrew = true;
     engine::Device& device = display.GetDevice();
     std::vector<engine::Batch> batches;
     device.recording = &batches;

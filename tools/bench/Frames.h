@@ -13,7 +13,7 @@ namespace game {
 void TimeFrames(benchmark::State& state, engine::Display& display, const engine::Action& step);
 
 // As TimeFrames, in a real window of `size` that shows each frame, as the game does. Skipped where no display server
-// can be reached.
+// can be reached, and after any other display of these has drawn in the process.
 void TimeWindowFrames(benchmark::State& state, engine::Vec2 size, const engine::Action& step);
 
 // The first frame of the current world on a display of `size` that has drawn nothing yet, so that every picture in
