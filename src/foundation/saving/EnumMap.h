@@ -16,7 +16,7 @@ Json WriteEnumMap(const std::map<Key, Value>& map) {
     Json object = Json::object();
     for (const auto& [key, value] : map) {
         Json& member = object[std::string(EnumName(key))];
-        if constexpr (requires { value.ToJson(); }) {
+        if constexpr (requires(const Value& saved) { saved.ToJson(); }) {
             member = value.ToJson();
         } else {
             member = value;
