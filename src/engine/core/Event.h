@@ -33,10 +33,6 @@ public:
         Remove([](const Subscription&) { return true; });
     }
 
-    bool HasSubscribers() const {
-        return std::ranges::any_of(subscriptions_, [](const auto& subscription) { return subscription->life.Lasts(); });
-    }
-
     // Calls the handlers in the order in which they came. One that is added meanwhile waits for the next raise.
     void Raise(Args... arguments) const {
         for (const auto& subscription : std::vector(subscriptions_)) {

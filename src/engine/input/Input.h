@@ -55,9 +55,6 @@ public:
     void Type(std::string text);
     void Strike(Key key);
 
-    // True while something that was fed has yet to take effect.
-    bool HasPending() const { return !pending_.empty(); }
-
 private:
     struct Touch {
         enum class Phase { Press, Move, Release } phase;

@@ -43,7 +43,6 @@ public:
 
     // Replaces the scene, at the end of this frame, by the template "scenes/" + `name`.
     void LoadScene(std::string name) { nextScene_ = std::move(name); }
-    bool IsLoadingScene() const { return nextScene_.has_value(); }
 
     // The root's children are the scene, under its own name, and the nodes that outlive it.
     Node& Root() { return root_; }

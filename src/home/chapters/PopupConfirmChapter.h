@@ -39,7 +39,6 @@ public:
     void SelectBar(STORYMODE tab);
 
     const Level& ConfirmLevel() const { return confirmLevel; }
-    bool IsTutorialSkin() const { return isTutorialSkin; }
 
     void OnCreate() override;
     void OnLateUpdate() override;

@@ -19,9 +19,6 @@ public:
     static constexpr float kMaskAlpha = 0.45f;
     static constexpr float kMaskFadeSeconds = 0.2f;
 
-    // The level that the guide points at; none when it has nothing to show.
-    const LevelItem* GuidedLevel() const { return guided_; }
-
     void ShowTutorialLevel2() { Guide(kLevel2); }
     void ShowTutorialLevel3() { Guide(kLevel3); }
 

@@ -15,7 +15,6 @@ public:
 
     // Starts an act, unless it is the present one.
     void UpdateAnimation(Act act, Action onComplete = {});
-    Act CurrentAnimation() const { return currentAnimation; }
 
 protected:
     // Brings it to life with the stats of `row`.

@@ -40,7 +40,6 @@ class Toggle : public Button {
 public:
     Event<bool> changed;  // by a tap, not by SetOn
 
-    bool IsOn() const { return on_; }
     void SetOn(bool on);
 
     void Read(Attributes& attributes) override;
