@@ -30,6 +30,8 @@ constexpr float kInitialisePollSeconds = 0.25f;
 constexpr float kErrorDelaySeconds = 1;
 constexpr float kLogoutSeconds = 1;
 constexpr float kRestartSeconds = 0.5f;
+constexpr float kAvatarCheckSeconds = 0.2f;
+constexpr float kAvatarPatienceSeconds = 10;
 constexpr char kFirstLoginReported[] = "fist_FB_login";
 
 }  // namespace
@@ -47,6 +49,12 @@ void FacebookLoginManager::OnStart() {
 
 bool FacebookLoginManager::isLoggedIn() const {
     return The<SocialLogin>().Session().has_value();
+}
+
+Routine FacebookLoginManager::AwaitAvatar() const {
+    for (float waited = 0; avatarSprite.empty() && waited < kAvatarPatienceSeconds; waited += kAvatarCheckSeconds) {
+        co_await Seconds(kAvatarCheckSeconds);
+    }
 }
 
 // Logging in.

@@ -31,6 +31,13 @@ public:
 
     bool isLoggedIn() const;
 
+    // The player's own picture is known: logged in, and its first answer has come.
+    bool HasAvatar() const { return isLoggedIn() && !avatarSprite.empty(); }
+
+    // Waits on game time until the player's picture is known, but not for ever: a screen that shows it goes on
+    // without it.
+    Routine AwaitAvatar() const;
+
     // From a login until the device's copy is found or chosen to be the one to keep, saves must leave the cloud alone.
     bool IsCloudCopyProtected() const { return isLoggedIn() && !deviceCopyChosen_; }
 

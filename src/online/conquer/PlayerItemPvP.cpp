@@ -73,8 +73,7 @@ void PlayerItemPvP::SetupPlayerInfomation() {
     SetPlainText("opponentName", named ? login.userName : "Player");
     SetColor("opponentName", kOwnName);
     SetText("opponentPower", PowerText(RoundToInt(PlayerData::Instance().POWER())));
-    const bool pictured = login.isLoggedIn() && !login.avatarSprite.empty();
-    SetSprite("avatar", pictured ? login.avatarSprite : SkinData::GetRandomPlayerAvatar());
+    SetSprite("avatar", login.HasAvatar() ? login.avatarSprite : SkinData::GetRandomPlayerAvatar());
     SetVisible("whiteFlag", false);
     Appear();
 }

@@ -20,8 +20,6 @@ namespace {
 constexpr float kCardSeconds = 0.2f;
 constexpr float kShortestPause = 1.2f;
 constexpr float kLongestPause = 2;
-constexpr float kPictureCheckSeconds = 0.2f;
-constexpr float kPicturePatienceSeconds = 10;
 
 }  // namespace
 
@@ -138,17 +136,13 @@ void PopupPvPLobby::OnFacebookLoginSuccess() {
 }
 
 Routine PopupPvPLobby::AwaitPicture() {
-    const FacebookLoginManager& login = FacebookLoginManager::Instance();
-    for (float waited = 0; login.avatarSprite.empty() && waited < kPicturePatienceSeconds;
-         waited += kPictureCheckSeconds) {
-        co_await Seconds(kPictureCheckSeconds);
-    }
+    co_await FacebookLoginManager::Instance().AwaitAvatar();
     ShowPlayerPicture();
 }
 
 void PopupPvPLobby::ShowPlayerPicture() {
     const FacebookLoginManager& login = FacebookLoginManager::Instance();
-    if (login.isLoggedIn() && !login.avatarSprite.empty()) SetSprite("avatarIcon", login.avatarSprite);
+    if (login.HasAvatar()) SetSprite("avatarIcon", login.avatarSprite);
 }
 
 }  // namespace game

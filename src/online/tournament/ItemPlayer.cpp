@@ -65,8 +65,7 @@ void ItemPlayer::SetInfo(std::shared_ptr<Player> player, bool isPlayer) {
         SetPlainText("txName", login.isLoggedIn() ? login.userName : "Player");
         SetColor("txName", kOwnName);
         SetText("txPower", PowerText(RoundToInt(PlayerData::Instance().POWER())));
-        const bool pictured = login.isLoggedIn() && !login.avatarSprite.empty();
-        SetSprite("imgAvatar", pictured ? login.avatarSprite : SkinData::GetRandomPlayerAvatar());
+        SetSprite("imgAvatar", login.HasAvatar() ? login.avatarSprite : SkinData::GetRandomPlayerAvatar());
         SetInteractable(false);
         return;
     }

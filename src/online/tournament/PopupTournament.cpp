@@ -26,8 +26,6 @@ constexpr float kShortestSlotPause = 0.2f;
 constexpr float kLongestSlotPause = 0.5f;
 constexpr float kShortestWait = 1;
 constexpr float kLongestWait = 3;
-constexpr float kPictureCheckSeconds = 0.2f;
-constexpr float kPicturePatienceSeconds = 10;
 
 constexpr Color kPlayerLine{0.07f, 0.64f, 0.72f, 1};
 constexpr Color kBeatenLine{0.5f, 0.5f, 0.5f, 1};
@@ -243,17 +241,13 @@ void PopupTournament::OnFacebookLoginSuccess() {
 }
 
 Routine PopupTournament::AwaitPicture() {
-    const FacebookLoginManager& login = FacebookLoginManager::Instance();
-    for (float waited = 0; login.avatarSprite.empty() && waited < kPicturePatienceSeconds;
-         waited += kPictureCheckSeconds) {
-        co_await Seconds(kPictureCheckSeconds);
-    }
+    co_await FacebookLoginManager::Instance().AwaitAvatar();
     ShowPicture();
 }
 
 void PopupTournament::ShowPicture() {
     const FacebookLoginManager& login = FacebookLoginManager::Instance();
-    if (login.isLoggedIn() && !login.avatarSprite.empty()) SetSprite("facebookAvatar", login.avatarSprite);
+    if (login.HasAvatar()) SetSprite("facebookAvatar", login.avatarSprite);
 }
 
 }  // namespace game
