@@ -71,8 +71,8 @@ int Statue::PvpHp() const {
 }
 
 float Statue::PvpGoldPerSec() const {
-    return static_cast<float>(OpponentTalent(TalentEffect::EXTRAGOLD) + base_gold_psec +
-                              OpponentLevel() / kLevelsPerGold);
+    const int levelGold = OpponentLevel() / kLevelsPerGold;  // a whole gold for every ten levels
+    return static_cast<float>(OpponentTalent(TalentEffect::EXTRAGOLD) + base_gold_psec + levelGold);
 }
 
 float Statue::HpAt(int level) const {

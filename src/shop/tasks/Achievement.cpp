@@ -16,7 +16,12 @@ Achievement Achievement::FromConfig(const Config& fields) {
 }
 
 void Achievement::UpdateEndValue(int progress) {
-    endValue = startValue == 0 ? 0 : TruncateToInt(startValue * (progress / startValue + 1.0));
+    if (startValue == 0) {
+        endValue = 0;
+        return;
+    }
+    const int targetsReached = progress / startValue;  // whole ones: the next target is the next multiple
+    endValue = TruncateToInt(startValue * (targetsReached + 1.0));
 }
 
 void AchievementData::Count(const Achievement& definition) {
