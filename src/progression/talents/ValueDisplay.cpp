@@ -37,7 +37,7 @@ bool IsWholeNumber(TalentEffect effect) {
 }  // namespace
 
 std::string Describe(TalentEffect effect, float value, const Character& unit) {
-    const std::string label = effect == NONE ? "" : " " + Localize("talent_effect_" + ToLower(EnumName(effect)));
+    std::string label = effect == NONE ? "" : " " + Localize("talent_effect_" + ToLower(EnumName(effect)));
     if (value == 0 || effect == NONE) return label;
 
     const float amount = Amount(effect, value, unit);

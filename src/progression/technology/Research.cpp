@@ -36,7 +36,7 @@ std::string Icon(TechnologyType type) {
 
 std::string Caption(TechnologyType type) {
     const DataTechnology* record = CharacterData::Instance().DataTechnology(type);
-    const std::string name = Localize(KindOf(type).nameKey);
+    std::string name = Localize(KindOf(type).nameKey);
     if (!record || record->level <= 0) return name;
     return name + "<color=#17FF00> " + Format(KindOf(type).bonusPattern, record->amount);
 }

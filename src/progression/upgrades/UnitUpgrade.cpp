@@ -38,6 +38,7 @@ void ForEachEntry(std::string_view key, const std::vector<std::string>& entries,
 template <class Write>
 void SaveEntries(std::string_view key, const auto& order, Write write) {
     std::vector<std::string> entries;
+    entries.reserve(order.size());
     for (UnitType type : order) entries.push_back(fmt::to_string(write(type)));
     The<Settings>().SetString(key, fmt::to_string(fmt::join(entries, "_")));
 }
