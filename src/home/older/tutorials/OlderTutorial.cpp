@@ -112,4 +112,10 @@ void OlderTutorial::ShowStep(int step, int count) const {
     for (int each = 1; each <= count; ++each) SetVisible(fmt::format("step{}", each), each == step);
 }
 
+void OlderTutorial::ShowBoard(const char* title, const char* message) const {
+    SetPlainText("boardObj/tvTutoName", title);
+    SetPlainText("boardObj/tvMessage", message);
+    SetVisible("boardObj", true);
+}
+
 }  // namespace game

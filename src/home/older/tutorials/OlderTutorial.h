@@ -51,6 +51,9 @@ protected:
     // Of the tutorial's own panels: the one named is shown and the others of `count` hidden.
     void ShowStep(int step, int count) const;
 
+    // Opens the message board, which the lessons that talk to the player include as "boardObj".
+    void ShowBoard(const char* title, const char* message) const;
+
 private:
     Routine WaitForPlay();
 

@@ -31,12 +31,6 @@ void TutorialBooster::Begin() {
     });
 }
 
-void TutorialBooster::ShowBoard(const char* title, const char* message) {
-    SetPlainText("boardObj/tvTutoName", title);
-    SetPlainText("boardObj/tvMessage", message);
-    SetVisible("boardObj", true);
-}
-
 void TutorialBooster::OnOKClick() {
     SetVisible("boardObj", false);
     if (step == 2) Enter(3);

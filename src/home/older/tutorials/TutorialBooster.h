@@ -20,7 +20,6 @@ protected:
 
 private:
     void Enter(int entered);
-    void ShowBoard(const char* title, const char* message);
 
     Task later_;
 };

@@ -54,12 +54,6 @@ void TutorialMiner::Next() {
     Enter(step + 1);
 }
 
-void TutorialMiner::ShowBoard(const char* title, const char* message) {
-    SetPlainText("boardObj/tvTutoName", title);
-    SetPlainText("boardObj/tvMessage", message);
-    SetVisible("boardObj", true);
-}
-
 void TutorialMiner::Enter(int entered) {
     step = entered;
     switch (step) {

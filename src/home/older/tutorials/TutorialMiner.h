@@ -31,7 +31,6 @@ protected:
 private:
     void Next();
     void Enter(int entered);
-    void ShowBoard(const char* title, const char* message);
     void HandleTrain(UnitType type);
     void HandleSpawn(UnitType type);
     void HandleAttack();
