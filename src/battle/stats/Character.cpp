@@ -23,6 +23,7 @@ std::vector<UnitType> ReadTypes(const Row& row, std::string_view column) {
     if (pieces.front() == "none") return {};
 
     std::vector<UnitType> types;
+    types.reserve(pieces.size());
     for (const std::string& piece : pieces) types.push_back(static_cast<UnitType>(row.IntIn(column, piece)));
     return types;
 }
