@@ -87,7 +87,7 @@ public:
             return music ? static_cast<float>(Mix_MusicDuration(music)) : 0;
         }
         const Mix_Chunk* effect = Load(effects_, file, Mix_LoadWAV);
-        return effect ? static_cast<float>(effect->alen) / (kSampleRate * kSpeakers * sizeof(Sint16)) : 0;
+        return effect ? static_cast<float>(effect->alen) / (sizeof(Sint16) * kSampleRate * kSpeakers) : 0;
     }
 
 private:
