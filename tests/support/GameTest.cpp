@@ -1,5 +1,7 @@
 #include "support/GameTest.h"
 
+#include "foundation/player/PlayerData.h"
+
 namespace game {
 
 GameTest::GameTest() : play({.fixtures = files.Path()}) {
@@ -15,6 +17,15 @@ void GameTest::Start() {
     play.GetApp().Start();
     LoadScene("Blank");
     play.Step();
+}
+
+void GameTest::OpenChapterMap(int highestLevel, const std::string& record) {
+    Saved().SetInt(PlayerData::KEY_HIGHEST_LEVEL, highestLevel);
+    Saved().SetString("CHAPTER_DATA", record);
+    Saved().SetInt("TUTORIAL_GAMEPLAY", 1);
+    Saved().SetInt("TUTORIAL_RETREAT", 1);
+    Start();
+    play.Open("ChapterSelect");
 }
 
 Json GameTest::Play(std::string_view script) {

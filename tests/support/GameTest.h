@@ -19,6 +19,10 @@ protected:
     // records or popups is not carried off into a battle. Calling it again is a restart.
     void Start();
 
+    // Starts on the chapter map of a player who is past the first lessons, with `highestLevel` open and the chapters'
+    // saved record `record`.
+    void OpenChapterMap(int highestLevel, const std::string& record);
+
     // Runs commands, one a line, and gives the last answer. The first that fails ends the test.
     Json Play(std::string_view script);
 

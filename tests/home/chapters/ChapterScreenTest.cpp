@@ -23,12 +23,7 @@ std::string Record(const std::vector<std::pair<int, int>>& won) {
 class ChapterScreenTest : public GameTest {
 protected:
     void OpenMap(int highestLevel, const std::string& record) {
-        Saved().SetInt(PlayerData::KEY_HIGHEST_LEVEL, highestLevel);
-        Saved().SetString("CHAPTER_DATA", record);
-        Saved().SetInt("TUTORIAL_GAMEPLAY", 1);
-        Saved().SetInt("TUTORIAL_RETREAT", 1);
-        Start();
-        play.Open("ChapterSelect");
+        OpenChapterMap(highestLevel, record);
         play.Wait(1);
     }
 

@@ -2,7 +2,6 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/widgets/Image.h"
-#include "foundation/player/PlayerData.h"
 #include "foundation/popups/PopupManager.h"
 #include "home/chapters/PopupConfirmChapter.h"
 #include "home/story/ChapterData.h"
@@ -12,18 +11,13 @@
 namespace game {
 namespace {
 
-constexpr char kLevelsOneToThreeWon[] =
+constexpr char kLevelsOneToFourWon[] =
     R"({"1":[{"levelId":1,"star":1},{"levelId":2,"star":1},{"levelId":3,"star":1},{"levelId":4,"star":1}]})";
 
 class ConfirmPopupTest : public GameTest {
 protected:
-    void OpenLevel(int highestLevel, std::string_view level, const std::string& record = kLevelsOneToThreeWon) {
-        Saved().SetInt(PlayerData::KEY_HIGHEST_LEVEL, highestLevel);
-        Saved().SetString("CHAPTER_DATA", record);
-        Saved().SetInt("TUTORIAL_GAMEPLAY", 1);
-        Saved().SetInt("TUTORIAL_RETREAT", 1);
-        Start();
-        play.Open("ChapterSelect");
+    void OpenLevel(int highestLevel, std::string_view level, const std::string& record = kLevelsOneToFourWon) {
+        OpenChapterMap(highestLevel, record);
         Play(fmt::format("press {}/button\nuntil popup PopupConfirmChapter\nwait 0.5", level));
     }
 
