@@ -21,7 +21,7 @@ constexpr int kLevelsPerTalentReport = 5;
 
 // " > 132 (+12)": the value at the next level, and the talents' share of the present one.
 std::string NextText(float next, float talentBonus) {
-    const std::string arrow = Green(fmt::format(" > {}", RoundToInt(next)));
+    std::string arrow = Green(fmt::format(" > {}", RoundToInt(next)));
     if (talentBonus <= 0) return arrow;
     return fmt::format("{} ({})", arrow, Green(fmt::format("+{}", RoundToInt(talentBonus))));
 }
