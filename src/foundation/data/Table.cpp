@@ -47,7 +47,7 @@ std::string FetchFileText(std::string_view name) {
         CSVOnlineReader::ReadGSheet(source.Get<std::string>("address"), docID, source["sheetID"].Get<int>(name));
     if (rows.empty()) return {};
 
-    const std::string text = ToFileText(rows);
+    std::string text = ToFileText(rows);
     std::ofstream(World::Current().resources.Folders().front() / FileOf(name)) << text;  // an installed copy may refuse
     Log::Info("[DATA] {0} load success {1}", name, rows.size());
     return text;
