@@ -124,16 +124,37 @@ private:
     Voice lastVoice_ = 0;
 };
 
+// Silence on a machine whose sound driver has no device to open. The driver is shut down only when this goes, since
+// shutting it down waits for its watch for new devices, a tenth of a second that would otherwise come before the first
+// picture.
+class SilentDevice final : public AudioOutput {
+public:
+    ~SilentDevice() override { SDL_QuitSubSystem(SDL_INIT_AUDIO); }
+
+    Voice Play(const fs::path& file, bool loop, float gain, float pan) override {
+        return silence_->Play(file, loop, gain, pan);
+    }
+    void Adjust(Voice voice, float gain, float pan) override { silence_->Adjust(voice, gain, pan); }
+    void Stop(Voice voice) override { silence_->Stop(voice); }
+    bool IsPlaying(Voice voice) const override { return silence_->IsPlaying(voice); }
+    float Seconds(const fs::path& file) override { return silence_->Seconds(file); }
+
+private:
+    std::unique_ptr<AudioOutput> silence_ = AudioOutput::Silent();
+};
+
 }  // namespace
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenDevice() {
-    const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (hasDriver && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferSamples, nullptr, 0) == 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning("[AUDIO] Playing without sound: {}", SDL_GetError());
+        return Silent();
+    }
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferSamples, nullptr, 0) == 0) {
         return std::make_unique<DeviceOutput>();
     }
     Log::Warning("[AUDIO] Playing without sound: {}", SDL_GetError());
-    if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return Silent();
+    return std::make_unique<SilentDevice>();
 }
 
 }  // namespace engine
