@@ -42,6 +42,9 @@ void TuneSoftwareRasteriser() {
     setenv("LP_PERF", "no_linear", 0);
 }
 
+// A window goes on showing frames while big pictures are drawn for it. A picture in memory waits for them instead.
+constexpr bool kWindowDrawsAhead = true;
+
 [[noreturn]] void Fail(std::string_view problem) {
     throw DisplayError(fmt::format("{} ({})", problem, SDL_GetError()));
 }
@@ -119,7 +122,7 @@ Display::Display(const WindowOptions& options)
           nullptr, options.title, options.size,
           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0))),
       device_(MakeDevice(video_->window.get())),
-      painter_(std::make_unique<Painter>(*device_, options.pictures)) {
+      painter_(std::make_unique<Painter>(*device_, options.pictures, kWindowDrawsAhead)) {
     SDL_SetWindowMinimumSize(video_->window.get(), kSmallestWindow.x, kSmallestWindow.y);
     if (const Owned<SDL_Surface, SDL_FreeSurface> icon{IMG_Load(options.icon.c_str())}) {
         SDL_SetWindowIcon(video_->window.get(), icon.get());

@@ -38,6 +38,10 @@ Region Atlas::Add(const Bitmap& bitmap) {
             .origin = bitmap.origin};
 }
 
+SDL_Texture* Atlas::OpenPage() const {
+    return pages_.empty() ? nullptr : pages_.back()->texture.get();
+}
+
 void Atlas::Clear() {
     pages_.clear();
 }

@@ -40,6 +40,10 @@ public:
     ~Atlas();
 
     Region Add(const Bitmap& bitmap);
+
+    // The page that the next picture goes on, if it has room; null before the first.
+    SDL_Texture* OpenPage() const;
+
     void Clear();
     int PageCount() const { return static_cast<int>(pages_.size()); }
 

@@ -1,5 +1,6 @@
 #include "engine/render/Device.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -49,6 +50,7 @@ void Device::Clear(Color color) {
     Flush();
     drawCalls_ = 0;
     triangles_ = 0;
+    drawnFrom_.clear();
     const auto byte = [](float channel) { return static_cast<Uint8>(RoundToInt(channel * 255)); };
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     SDL_SetRenderDrawColor(renderer_.get(), byte(color.r), byte(color.g), byte(color.b), 255);
@@ -96,6 +98,11 @@ void Device::Submit(const Batch& batch) {
                        static_cast<int>(batch.indices.size()));
     ++drawCalls_;
     triangles_ += static_cast<int>(batch.indices.size() / 3);
+    if (batch.texture && !IsDrawnFrom(batch.texture)) drawnFrom_.push_back(batch.texture);
+}
+
+bool Device::IsDrawnFrom(SDL_Texture* texture) const {
+    return std::ranges::find(drawnFrom_, texture) != drawnFrom_.end();
 }
 
 Bitmap Device::ReadPixels(int width, int height) {

@@ -56,6 +56,10 @@ public:
     Bitmap ReadPixels(int width, int height);
     void Present();
 
+    // Whether a batch of this frame has been drawn from it. Writing to such a texture makes the driver finish those
+    // batches first, which stalls the frame.
+    bool IsDrawnFrom(SDL_Texture* texture) const;
+
     int DrawCalls() const { return drawCalls_; }
     int Triangles() const { return triangles_; }
 
@@ -65,6 +69,7 @@ public:
 private:
     std::shared_ptr<SDL_Renderer> renderer_;
     Batch batch_;
+    std::vector<SDL_Texture*> drawnFrom_;  // in this frame
     int drawCalls_ = 0;
     int triangles_ = 0;
 };

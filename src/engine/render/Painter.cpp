@@ -63,8 +63,8 @@ Transform CentredView(Vec2 screenSize, float pixelsPerUnit, Vec2 centre) {
     return Transform::Of(screenSize / 2.0f - centre * scale, 0, scale);
 }
 
-Painter::Painter(Device& device, const std::filesystem::path& shelf)
-    : device_(device), textures_(std::make_unique<TextureCache>(device, shelf)) {}
+Painter::Painter(Device& device, const std::filesystem::path& shelf, bool drawsAhead)
+    : device_(device), textures_(std::make_unique<TextureCache>(device, shelf, drawsAhead)) {}
 
 Painter::~Painter() = default;
 
@@ -100,6 +100,11 @@ void Painter::PopClip() {
 
 bool Painter::Sees(const Transform& place, const Rect& area) const {
     return clips_.back().Overlaps((view_ * place).Bounds(area));
+}
+
+bool Painter::IsReady(const Sprite& sprite, const Transform& place, const Rect& area) {
+    const auto scale = ScaleFor(view_ * place, area, area.Size() / sprite.size);
+    return !scale || textures_->IsReady(sprite, *scale, restScale_);
 }
 
 void Painter::Draw(const Sprite& sprite, const Transform& place, Color color, Blend blend) {
@@ -210,15 +215,23 @@ void Painter::DrawText(std::string_view text, const TextStyle& style, const Tran
     pass(style.color, 0);
 }
 
+// The scale of the picture for drawing a sprite over `area`, `stretch` times as large as it is; none if nothing would
+// show.
+std::optional<float> Painter::ScaleFor(const Transform& toScreen, const Rect& area, Vec2 stretch) const {
+    if (area.IsEmpty() || !clips_.back().Overlaps(toScreen.Bounds(area))) return {};
+    const Vec2 scale = ScaleOf(toScreen) * stretch;
+    const auto [least, most] = std::minmax(scale.x, scale.y);
+    if (!std::isfinite(least + most)) return {};
+    const bool isStretched = most > least * kMostEvenStretch;
+    return isStretched ? std::clamp(restScale_, least, most) : most;
+}
+
 // The sprite's picture for being drawn over `area`, `stretch` times as large as it is; null if nothing would show.
 const Region* Painter::Prepare(const Sprite& sprite, const Transform& toScreen, const Rect& area, Vec2 stretch,
                                Color color) {
-    if (color.a < kLeastAlpha || area.IsEmpty() || !clips_.back().Overlaps(toScreen.Bounds(area))) return nullptr;
-    const Vec2 scale = ScaleOf(toScreen) * stretch;
-    const auto [least, most] = std::minmax(scale.x, scale.y);
-    if (!std::isfinite(least + most)) return nullptr;
-    const bool isStretched = most > least * kMostEvenStretch;
-    return &textures_->ForSprite(sprite, isStretched ? std::clamp(restScale_, least, most) : most, restScale_);
+    if (color.a < kLeastAlpha) return nullptr;
+    const auto scale = ScaleFor(toScreen, area, stretch);
+    return scale ? &textures_->ForSprite(sprite, *scale, restScale_) : nullptr;
 }
 
 void Painter::AddBanded(const Region& region, const Transform& toScreen, const Rect& area, Color color, Blend blend) {

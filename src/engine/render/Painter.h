@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -33,8 +34,9 @@ Transform CentredView(Vec2 screenSize, float pixelsPerUnit, Vec2 centre = Vec2{0
 // in which y points up, to the space of the view. What is invisible or out of sight costs next to nothing.
 class Painter {
 public:
-    // Big pictures are kept in the folder `shelf` between runs, when it is given.
-    explicit Painter(Device& device, const std::filesystem::path& shelf = {});
+    // Big pictures are kept in the folder `shelf` between runs, when it is given. A painter that `drawsAhead` draws
+    // pictures on other threads when IsReady asks for them.
+    explicit Painter(Device& device, const std::filesystem::path& shelf = {}, bool drawsAhead = false);
     ~Painter();
 
     void BeginFrame(Color background);
@@ -49,6 +51,10 @@ public:
     void PushClip(const Transform& place, const Rect& area);
     void PopClip();
     bool Sees(const Transform& place, const Rect& area) const;
+
+    // Whether the sprite can be drawn stretched over `area` without a wait for its picture. When it cannot, a painter
+    // that draws ahead starts on the picture, for a later frame; any other has every picture ready.
+    bool IsReady(const Sprite& sprite, const Transform& place, const Rect& area);
 
     // At its natural size, with its pivot on the origin.
     void Draw(const Sprite& sprite, const Transform& place, Color color = {}, Blend blend = Blend::Normal);
@@ -81,6 +87,7 @@ public:
     void DrawText(std::string_view text, const TextStyle& style, const Transform& place, Vec2 pen);
 
 private:
+    std::optional<float> ScaleFor(const Transform& toScreen, const Rect& area, Vec2 stretch) const;
     const Region* Prepare(const Sprite& sprite, const Transform& toScreen, const Rect& area, Vec2 stretch, Color color);
     void AddBanded(const Region& region, const Transform& toScreen, const Rect& area, Color color, Blend blend);
     void AddQuad(const Region& region, const Transform& toScreen, const Rect& area, const Rect& share, Color color,

@@ -114,12 +114,41 @@ float Area(const Region& region) {
 }  // namespace
 
 void TextureCache::BeginFrame() {
+    PackArrivals();
     DropIdleTextures();
     RepackIfStale();
     ++frame_;
 }
 
 const Region& TextureCache::ForSprite(const Sprite& sprite, float scale, float restScale) {
+    const auto [found, stepped] = Choose(sprite, scale, restScale);
+    if (found) return Use(*found);
+    return Use(Insert(sprite.id, stepped, Rasterise(sprite, stepped)));
+}
+
+bool TextureCache::IsReady(const Sprite& sprite, float scale, float restScale) {
+    if (!drawsAhead_ || sprite.file.empty()) return true;
+    const auto [found, stepped] = Choose(sprite, scale, restScale);
+    if (found) return true;
+
+    const auto [job, isNew] = drawing_.try_emplace({sprite.id, stepped});
+    if (isNew) {
+        const glm::ivec2 size = glm::max(glm::round(sprite.size * stepped), 1.0f);
+        job->second = std::async(std::launch::async, [this, sprite, size] {
+            if (auto kept = shelf_.Find(sprite, size.x, size.y)) return Drawn{std::move(*kept), true};
+            return Drawn{RasteriseSvg(sprite, size.x, size.y), false};
+        });
+        return false;
+    }
+    if (job->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    Drawn drawn = job->second.get();
+    drawing_.erase(job);
+    if (!RegionOf(sprite.id, stepped)()) Insert(sprite.id, stepped, Store(drawn.picture, RegionOf(sprite.id, stepped)));
+    if (!drawn.wasKept) shelf_.Keep(sprite, std::move(drawn.picture));
+    return true;
+}
+
+std::pair<Region*, float> TextureCache::Choose(const Sprite& sprite, float scale, float restScale) {
     const float side = std::max(sprite.size.x, sprite.size.y);
     const float largest = std::min(kLargestSide / side, restScale * kLargestStep);
     const float wanted = std::min(std::max(scale, std::min(kSmallestSide / side, restScale)), largest);
@@ -129,13 +158,25 @@ const Region& TextureCache::ForSprite(const Sprite& sprite, float scale, float r
         return region.scale * (region.scale * kMostEnlarging >= restScale ? kMostEnlarging : kUnseenEnlarging) >=
                wanted;
     });
-    if (best != sizes.end() && best->scale <= wanted * kMostShrinking) return Use(*best);
+    if (best != sizes.end() && best->scale <= wanted * kMostShrinking) return {&*best, best->scale};
 
     const float stepped = std::min(StepUp(wanted, restScale), largest);
-    if (const auto same = std::ranges::find(sizes, stepped, &Region::scale); same != sizes.end()) return Use(*same);
-    Region made = Rasterise(sprite, stepped);
-    made.scale = stepped;
-    return Use(*sizes.insert(best, std::move(made)));
+    const auto same = std::ranges::find(sizes, stepped, &Region::scale);
+    return {same == sizes.end() ? nullptr : &*same, stepped};
+}
+
+Region& TextureCache::Insert(std::size_t id, float scale, Region region) {
+    std::vector<Region>& sizes = sprites_[id];
+    region.scale = scale;
+    return *sizes.insert(std::ranges::upper_bound(sizes, scale, {}, &Region::scale), std::move(region));
+}
+
+std::function<Region*()> TextureCache::RegionOf(std::size_t id, float scale) {
+    return [this, id, scale]() -> Region* {
+        std::vector<Region>& sizes = sprites_[id];
+        const auto same = std::ranges::find(sizes, scale, &Region::scale);
+        return same == sizes.end() ? nullptr : &*same;
+    };
 }
 
 const Region& TextureCache::ForGlyph(const Font& font, char32_t glyph, float size, float outline) {
@@ -143,49 +184,79 @@ const Region& TextureCache::ForGlyph(const Font& font, char32_t glyph, float siz
     const float pixels = std::round(StepUp(std::clamp(wanted, kSmallestGlyph, kLargestGlyph), kSmallestGlyph));
     const int fattening = outline > 0 ? std::max(1, RoundToInt(outline * pixels / size)) : 0;
 
-    const auto [entry, isNew] = glyphs_.try_emplace({glyph, static_cast<int>(pixels), fattening, &font});
+    const GlyphKey key{glyph, static_cast<int>(pixels), fattening, &font};
+    const auto [entry, isNew] = glyphs_.try_emplace(key);
     if (isNew) {
         const Bitmap ink = font.Rasterise(glyph, static_cast<int>(pixels), fattening);
-        if (!ink.IsEmpty()) entry->second = atlas_.Add(ink.Padded());
+        if (!ink.IsEmpty()) {
+            entry->second = Pack(ink.Padded(), [this, key]() -> Region* {
+                const auto found = glyphs_.find(key);
+                return found == glyphs_.end() ? nullptr : &found->second;
+            });
+        }
         entry->second.scale = pixels;
     }
     return Use(entry->second);
 }
 
 const Region& TextureCache::White() {
-    if (!white_) white_ = atlas_.Add(Bitmap(1, 1, 0xFFFFFFFF));
+    if (!white_) white_ = Pack(Bitmap(1, 1, 0xFFFFFFFF), [this] { return white_ ? &*white_ : nullptr; });
     return *white_;
 }
 
 Region TextureCache::Rasterise(const Sprite& sprite, float scale) {
     const glm::ivec2 size = glm::max(glm::round(sprite.size * scale), 1.0f);
+    const auto found = RegionOf(sprite.id, scale);
     if (!sprite.bytes.empty()) {
         Bitmap picture = Bitmap::Decode(sprite.bytes).value();
         while (picture.width >= 2 * size.x) picture = picture.Halved();
-        return Store(picture);
+        return Store(picture, found);
     }
-    if (const auto kept = shelf_.Find(sprite, size.x, size.y)) return Store(*kept);
+    if (const auto kept = shelf_.Find(sprite, size.x, size.y)) return Store(*kept, found);
     Bitmap picture = RasteriseSvg(sprite, size.x, size.y);
-    Region region = Store(picture);
+    Region region = Store(picture, found);
     shelf_.Keep(sprite, std::move(picture));
     return region;
 }
 
-Region TextureCache::Store(const Bitmap& bitmap) {
+Region TextureCache::Store(const Bitmap& bitmap, std::function<Region*()> region) {
     const bool isSmall =
         bitmap.width * bitmap.height <= kLargestAtlasArea && std::max(bitmap.width, bitmap.height) <= kLargestAtlasSide;
-    Region region;
-    if (isSmall) {
-        region = atlas_.Add(bitmap);
-    } else {
-        region = {.texture = device_.MakeTexture(bitmap.width, bitmap.height),
+    Region made = isSmall ? Pack(bitmap, std::move(region)) : OwnTexture(bitmap);
+    FindInk(bitmap, made);
+    if (isSmall) made.columns.clear();  // drawn whole, as on a page, even while it has a texture of its own
+    return made;
+}
+
+Region TextureCache::Pack(const Bitmap& bitmap, std::function<Region*()> region) {
+    SDL_Texture* page = atlas_.OpenPage();
+    if (!page || !device_.IsDrawnFrom(page)) return atlas_.Add(bitmap);
+    Region own = OwnTexture(bitmap);
+    arrivals_.push_back({bitmap, std::move(region)});
+    return own;
+}
+
+Region TextureCache::OwnTexture(const Bitmap& bitmap) {
+    Region region{.texture = device_.MakeTexture(bitmap.width, bitmap.height),
                   .uv = {{0, 1}, {1, 0}},
                   .pixels = {bitmap.width, bitmap.height},
+                  .origin = bitmap.origin,
                   .ownsTexture = true};
-        device_.Upload(region.texture, 0, 0, bitmap);
-    }
-    FindInk(bitmap, region);
+    device_.Upload(region.texture, 0, 0, bitmap);
     return region;
+}
+
+// Before anything of the frame is drawn, the pictures that came too late for their page last frame go on it.
+void TextureCache::PackArrivals() {
+    for (Arrival& arrival : std::exchange(arrivals_, {})) {
+        Region* region = arrival.region();
+        if (!region || !region->ownsTexture) continue;
+        Region packed = atlas_.Add(arrival.bitmap);
+        packed.scale = region->scale;
+        packed.usedInFrame = region->usedInFrame;
+        packed.whole = region->whole;
+        *region = std::move(packed);
+    }
 }
 
 const Region& TextureCache::Use(Region& region) const {

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/input/Input.h"
 #include "engine/platform/Display.h"
 #include "engine/render/Camera.h"
@@ -7,6 +10,7 @@
 #include "engine/render/Stage.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/layout/Layouts.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -195,6 +199,79 @@ TEST_F(DrawingTest, ZoomingMakesFewPicturesAndUnusedOnesAreLetGo) {
     EXPECT_FALSE(painting.expired() || firstPage.expired());
     for (int frame = 0; frame < 200; ++frame) cache.BeginFrame();
     EXPECT_TRUE(painting.expired() && firstPage.expired());
+}
+
+// Writing to a page that the frame has drawn from would stall until the driver had drawn it, so a picture that comes
+// later waits on a texture of its own, and shows all the same.
+TEST_F(DrawingTest, APictureThatComesAfterItsPageWasDrawnFromWaitsForTheNextFrame) {
+    Device& device = display.GetDevice();
+    TextureCache cache(device);
+    const Texture page = cache.ForSprite(Flag("early"), 1, 1).texture;
+    EXPECT_FALSE(cache.ForSprite(Flag("early too"), 1, 1).ownsTexture);
+    device.Add(page.get(), false, std::array<Vertex, 3>{});
+    device.Flush();
+    ASSERT_TRUE(device.IsDrawnFrom(page.get()));
+
+    const Region late = cache.ForSprite(Flag("late"), 1, 1);
+    EXPECT_TRUE(late.ownsTexture);
+    EXPECT_NE(late.texture, page);
+    device.Clear({0, 0, 0, 1});
+    cache.BeginFrame();
+    const Region& packed = cache.ForSprite(Flag("late"), 1, 1);
+    EXPECT_FALSE(packed.ownsTexture);
+    EXPECT_EQ(packed.texture, page);
+    EXPECT_EQ(packed.pixels, late.pixels);
+
+    painter.Draw(Flag(), Transform::Of({-60, 0}));
+    device.Flush();
+    painter.Draw(Flag("another"), Transform::Of({60, 0}));
+    EXPECT_EQ(At(-60, 10), kRed);
+    EXPECT_EQ(At(60, 10), kRed);
+    EXPECT_EQ(At(60, -10), kBlue);
+}
+
+TEST_F(DrawingTest, APaintingIsDrawnAheadOnlyWhereTheHostDrawsAhead) {
+    const Sprite& painting = Flag("painting", 500);
+    EXPECT_TRUE(TextureCache(display.GetDevice()).IsReady(painting, 1, 1));
+
+    TextureCache ahead(display.GetDevice(), {}, true);
+    EXPECT_FALSE(ahead.IsReady(painting, 1, 1));
+    for (int poll = 0; poll < 1000 && !ahead.IsReady(painting, 1, 1); ++poll) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(ahead.IsReady(painting, 1, 1));
+    const Region& drawn = ahead.ForSprite(painting, 1, 1);
+    EXPECT_EQ(drawn.pixels, Vec2{500});
+    EXPECT_EQ(&ahead.ForSprite(painting, 1, 1), &drawn);
+}
+
+// Frames go on while the backdrop is drawn, and it fades in once it is. Where it is ready at once, it shows at once.
+TEST_F(DrawingTest, ABackdropThatIsNotReadyIsLeftOutAndThenFadesIn) {
+    Make("backdrop", R"(width="600" height="600" viewBox="0 0 2 2")", R"(<path d="M0 0H2V2H0Z" fill="red"/>)");
+    files.Write("Layouts/test/Backdrop.xml", R"(<Canvas><Image sprite="backdrop" size="fill" fadeIn="0.5"/></Canvas>)");
+    InstantiateLayout("test/Backdrop");
+    Step();
+    const auto middle = [&](Painter& drawing) {
+        The<Stage>().Draw(drawing);
+        return display.Capture().ColorAt(100, 100);
+    };
+
+    Painter ahead(display.GetDevice(), {}, true);
+    EXPECT_EQ(middle(ahead).r, 0);
+    int frames = 0;
+    while (middle(ahead).r == 0 && frames++ < 1000) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Step();
+    }
+    EXPECT_LT(middle(ahead).r, 0.2f);
+    Pass(0.25);
+    EXPECT_NEAR(middle(ahead).r, 0.5f, 0.1f);
+    Pass(0.25);
+    EXPECT_EQ(middle(ahead).r, 1);
+
+    InstantiateLayout("test/Backdrop");
+    Step();
+    EXPECT_EQ(middle(painter).r, 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/ui/widgets/Image.h"
 
+#include "engine/scene/World.h"
 #include "engine/ui/Brush.h"
 #include "engine/ui/layout/Attributes.h"
 
@@ -25,6 +26,8 @@ Rect PartOf(const Rect& area, const Rect& share) {
 void Image::SetSprite(std::string name) {
     sprite_ = FindSprite(name) ? std::move(name) : "";
     solid_ = false;
+    hasWaited_ = false;
+    appearedAt_.reset();
 }
 
 void Image::Read(Attributes& attributes) {
@@ -35,6 +38,7 @@ void Image::Read(Attributes& attributes) {
     attributes.Read("mode", mode);
     attributes.Read("fill", fill);
     attributes.Read("fillFrom", fillFrom);
+    attributes.Read("fadeIn", fadeIn);
     if (const Sprite* sprite = FindSprite(sprite_); sprite && pivotsLikeArt)
         pivot = hinge = sprite->pivot / sprite->size;
 }
@@ -56,17 +60,36 @@ void Image::Draw(Brush& brush) {
     if (!sprite || Box().IsEmpty()) return;
 
     const Vec2 ratio = Box().Size() / sprite->size;
-    if (mode == Mode::Auto && sprite->HasBorder() && fillFrom != FillFrom::Radial) {
-        brush.painter.DrawSliced(*sprite, brush.place, filled, brush.Tint(color));
-    } else if (mode == Mode::Stretch) {
-        DrawShare(brush, *sprite, Box());
+    const bool isSliced = mode == Mode::Auto && sprite->HasBorder() && fillFrom != FillFrom::Radial;
+    const Rect covered = Rect::Around(Box().Centre(), sprite->size * std::max(ratio.x, ratio.y));
+    const Rect fitted = Rect::Around(Box().Centre(), sprite->size * std::min(ratio.x, ratio.y));
+    const Rect area = isSliced || mode == Mode::Stretch ? Box() : mode == Mode::Cover ? covered : fitted;
+    Brush shown = brush;
+    shown.alpha *= Appearance(brush, *sprite, area);
+    if (!(shown.alpha > 0)) return;
+
+    if (isSliced) {
+        shown.painter.DrawSliced(*sprite, shown.place, filled, shown.Tint(color));
     } else if (mode == Mode::Cover) {
-        const Vec2 size = sprite->size * std::max(ratio.x, ratio.y);
-        brush.painter.DrawPart(*sprite, brush.place, Rect::Around(Box().Centre(), size),
-                               Rect::Around(Vec2{0.5f}, Box().Size() / size), brush.Tint(color));
+        shown.painter.DrawPart(*sprite, shown.place, covered, Rect::Around(Vec2{0.5f}, Box().Size() / covered.Size()),
+                               shown.Tint(color));
     } else {
-        DrawShare(brush, *sprite, Rect::Around(Box().Centre(), sprite->size * std::min(ratio.x, ratio.y)));
+        DrawShare(shown, *sprite, area);
     }
+}
+
+// From 0 while the picture is not ready to 1 once it has faded in. One that was ready from the start shows at once.
+float Image::Appearance(Brush& brush, const Sprite& sprite, const Rect& area) {
+    if (!(fadeIn > 0)) return 1;
+    const double now = World::Current().time.real;
+    if (!appearedAt_) {
+        if (!brush.painter.IsReady(sprite, brush.place, area)) {
+            hasWaited_ = true;
+            return 0;
+        }
+        appearedAt_ = hasWaited_ ? now : now - fadeIn;
+    }
+    return static_cast<float>(std::clamp((now - *appearedAt_) / fadeIn, 0.0, 1.0));
 }
 
 void Image::DrawShare(Brush& brush, const Sprite& sprite, const Rect& area) const {

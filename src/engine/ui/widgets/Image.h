@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -22,6 +23,10 @@ public:
     FillFrom fillFrom = FillFrom::Left;
     float fill = 1;  // the share that is drawn
 
+    // A big picture that is not ready for the first frame, such as a backdrop, is left out until it is and then fades
+    // in over this many seconds, so that the frames around it are not held up. At 0 it is waited for.
+    float fadeIn = 0;
+
     // An empty name leaves the picture out.
     void SetSprite(std::string name);
     const std::string& SpriteName() const { return sprite_; }
@@ -32,9 +37,12 @@ public:
 
 private:
     void DrawShare(Brush& brush, const Sprite& sprite, const Rect& area) const;
+    float Appearance(Brush& brush, const Sprite& sprite, const Rect& area);
 
     std::string sprite_;
     bool solid_ = false;
+    bool hasWaited_ = false;
+    std::optional<double> appearedAt_;  // in real time
 };
 
 }  // namespace engine
