@@ -102,6 +102,10 @@ struct Rig {
     // A file is read once in a process. An absent or broken one is a ResourceError.
     static const Rig& Named(std::string_view name);
 
+    // Reads the files of these rigs, and of those they extend, on another thread, so that a scene that is still to
+    // come finds them read. One that is missing or broken is left for Named to report.
+    static void ReadAhead(std::vector<std::string> names);
+
     const Clip* FindClip(std::string_view clip) const;
 };
 

@@ -1,5 +1,10 @@
 // Reads the files of Rigs/.
 
+#include <chrono>
+#include <deque>
+#include <future>
+#include <set>
+
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
@@ -119,16 +124,61 @@ void ReadBonesAndSlots(const Config& file, Rig& rig) {
     }
 }
 
-const Rig& Load(std::string_view name, int depth) {
-    // A rig never changes, so worlds can share it. They may have different resource folders, hence the whole path.
-    static std::map<std::filesystem::path, Rig> rigs;
+std::string FileNameOf(std::string_view rig) {
+    return fmt::format("Rigs/{}.json", rig);
+}
 
+// A rig never changes, so worlds can share it. They may have different resource folders, hence the whole path.
+std::map<std::filesystem::path, Rig>& LoadedRigs() {
+    static std::map<std::filesystem::path, Rig> rigs;
+    return rigs;
+}
+
+// The files that a world reads ahead, by path. Asking for one of those that were named waits for the reading; any
+// other is read at once, unless it has come already.
+struct RigFilesAhead {
+    std::future<std::map<std::filesystem::path, Config>> reading;
+    std::set<std::filesystem::path> named;
+    std::map<std::filesystem::path, Config> read;
+
+    void Finish() {
+        if (reading.valid()) read.merge(reading.get());
+        named.clear();
+    }
+
+    std::optional<Config> Take(const std::filesystem::path& path) {
+        const bool hasCome = reading.valid() && reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        if (hasCome || named.contains(path)) Finish();
+        auto taken = read.extract(path);
+        return taken ? std::optional(std::move(taken.mapped())) : std::nullopt;
+    }
+};
+
+std::map<std::filesystem::path, Config> ReadFiles(const Resources& resources, std::deque<std::string> names) {
+    std::map<std::filesystem::path, Config> files;
+    for (; !names.empty(); names.pop_front()) {
+        const std::string fileName = FileNameOf(names.front());
+        const auto path = resources.Find(fileName);
+        if (!path || files.contains(*path)) continue;
+        try {
+            const Config& file = files.emplace(*path, Config::Parse(resources.Read(fileName), fileName)).first->second;
+            if (file.Has("extends")) names.push_back(file.Get<std::string>("extends"));
+        } catch (const std::exception&) {
+            continue;  // read again when it is needed, which reports the problem
+        }
+    }
+    return files;
+}
+
+const Rig& Load(std::string_view name, int depth) {
+    auto& rigs = LoadedRigs();
     const Resources& resources = World::Current().resources;
-    const std::string fileName = fmt::format("Rigs/{}.json", name);
+    const std::string fileName = FileNameOf(name);
     const auto path = resources.Find(fileName).value_or("");
     if (const auto known = rigs.find(path); known != rigs.end()) return known->second;
 
-    const Config file = Config::Parse(resources.Read(fileName), fileName);
+    std::optional<Config> readAhead = The<RigFilesAhead>().Take(path);
+    const Config file = readAhead ? std::move(*readAhead) : Config::Parse(resources.Read(fileName), fileName);
     if (depth > kDeepestExtension) file.Fail("it extends itself");
     Rig rig = file.Has("extends") ? Load(file.Get<std::string>("extends"), depth + 1) : Rig{};
     rig.name = name;
@@ -150,6 +200,19 @@ const Rig& Rig::Named(std::string_view name) {
     auto& known = The<KnownRigs>().byName;
     if (const auto found = known.find(name); found != known.end()) return *found->second;
     return *known.emplace(name, &Load(name, 0)).first->second;
+}
+
+void Rig::ReadAhead(std::vector<std::string> names) {
+    const Resources& resources = World::Current().resources;
+    std::erase_if(names, [&](const std::string& name) {
+        const auto path = resources.Find(FileNameOf(name));
+        return !path || LoadedRigs().contains(*path);
+    });
+    RigFilesAhead& ahead = The<RigFilesAhead>();
+    ahead.Finish();
+    for (const std::string& name : names) ahead.named.insert(*resources.Find(FileNameOf(name)));
+    ahead.reading = std::async(std::launch::async, ReadFiles, std::cref(resources),
+                               std::deque<std::string>(names.begin(), names.end()));
 }
 
 }  // namespace engine

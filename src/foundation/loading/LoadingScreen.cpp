@@ -1,6 +1,7 @@
 #include "foundation/loading/LoadingScreen.h"
 
 #include "battle/levels/StoryLevelData.h"
+#include "engine/anim/Rig.h"
 #include "engine/storage/Settings.h"
 #include "foundation/Const.h"
 #include "foundation/GlobalSetting.h"
@@ -42,6 +43,7 @@ void RecordFirstOpen() {
 
 void LoadingScreen::Configure(const Config& fields) {
     fields.Read("backgrounds", backgrounds);
+    fields.Read("rigsAhead", rigsAhead);
     fields.Read("timeLoad", timeLoad);
     fields.Read("buildNumber", buildNumber);
     if (backgrounds.empty()) fields.Fail("there must be a background");
@@ -56,6 +58,7 @@ void LoadingScreen::OnStart() {
     ShowProgress(0);
     startTime = World::Current().time.real;
     ShowVersion();
+    Rig::ReadAhead(rigsAhead);
     GlobalEventManager::Instance().Send("loading_start");
     CountStart();
 }

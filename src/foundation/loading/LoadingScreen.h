@@ -24,6 +24,7 @@ private:
     Routine Route();
 
     std::vector<std::string> backgrounds;
+    std::vector<std::string> rigsAhead;  // read while the bar fills, for the battle or home that follows
     float timeLoad = 0;
     std::string buildNumber;
     double startTime = 0;

@@ -139,6 +139,17 @@ TEST_F(SkeletonTest, MistakesAreNamed) {
     }
 }
 
+TEST_F(SkeletonTest, ARigReadAheadIsTakenAsItWasReadAndABrokenOneIsStillNamed) {
+    files.Write("Rigs/ahead.json", R"({"extends": "base", "clips": {"wave": {"length": 2}}})");
+    files.Write("Rigs/broken.json", "{");
+    Rig::ReadAhead({"ahead", "broken", "absent"});
+    Rig::ReadAhead({});  // waits for the first
+    files.Write("Rigs/ahead.json", "{");
+
+    EXPECT_FLOAT_EQ(Rig::Named("ahead").FindClip("wave")->length, 2);
+    EXPECT_THAT([] { Rig::Named("broken"); }, ThrowsMessage<ResourceError>(HasSubstr("Rigs/broken.json")));
+}
+
 TEST_F(SkeletonTest, EveryShippedRigLoadsAndHasAllOfItsSprites) {
     for (const std::string& name : resources.List("Rigs", ".json")) {
         doll->SetRig(name);
