@@ -95,6 +95,21 @@ std::optional<double> SecondsSinceLaunch() {
     return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9 - ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// The first frame of each scene, and a frame that stands out as a hitch, go to the log with the time since launch, so
+// that a measurement can tell where they came.
+void NoteFrame(double seconds, bool isHitch, const Node* sceneBefore) {
+    const Node& scene = World::Current().Scene();
+    const bool isFirst = &scene != sceneBefore;
+    if (!isFirst && !isHitch) return;
+    const double since = SecondsSinceLaunch().value_or(0);
+    if (isFirst) {
+        Log::Info("[DISPLAY] The first frame of {0} took {1:.0f} ms, {2:.2f} s after launch", scene.name,
+                  seconds * 1000, since);
+    } else {
+        Log::Info("[DISPLAY] A hitch of {0:.0f} ms in {1}, {2:.2f} s after launch", seconds * 1000, scene.name, since);
+    }
+}
+
 std::unique_ptr<Device> MakeDevice(SDL_Window* window) {
     try {
         return std::make_unique<Device>(window);
@@ -174,6 +189,7 @@ void Display::Run(const std::function<bool()>& step) {
     FramePacer pacer;
     FrameLog frames;
     std::optional<Clock::time_point> lastShown;
+    const Node* lastScene = nullptr;
     for (auto previous = Clock::now(); PumpEvents();) {
         const auto start = Clock::now();
         const int steps = pacer.StepsFor(Duration(start - std::exchange(previous, start)).count());
@@ -193,11 +209,12 @@ void Display::Run(const std::function<bool()>& step) {
 
         const auto shown = Clock::now();
         if (lastShown) {
-            if (const auto report = frames.Shown(Duration(shown - *lastShown).count())) {
-                Log::Info("[DISPLAY] {0}", *report);
-            }
+            const double seconds = Duration(shown - *lastShown).count();
+            if (const auto report = frames.Shown(seconds)) Log::Info("[DISPLAY] {0}", *report);
+            NoteFrame(seconds, frames.WasHitch(), std::exchange(lastScene, &World::Current().Scene()));
         } else if (const auto launch = SecondsSinceLaunch()) {
             Log::Info("[DISPLAY] First picture {0:.0f} ms after launch", *launch * 1000);
+            lastScene = &World::Current().Scene();
         }
         lastShown = shown;
     }

@@ -112,5 +112,19 @@ TEST(FrameLogTest, ReportsTheRateAndTheLongestFrameOfEachPeriod) {
                                      "60.0 frames a second over 10.0 s, the slowest 17 ms"));
 }
 
+TEST(FrameLogTest, AHitchIsALongFrameThatStandsOutFromTheOneBefore) {
+    FrameLog log;
+    const auto isHitch = [&](double seconds) {
+        log.Shown(seconds);
+        return log.WasHitch();
+    };
+    EXPECT_FALSE(isHitch(1.0 / 60));
+    EXPECT_FALSE(isHitch(0.049));
+    EXPECT_TRUE(isHitch(0.3));
+    EXPECT_FALSE(isHitch(0.25));  // on a slow machine, one slow frame after another is no hitch
+    EXPECT_FALSE(isHitch(1.0 / 60));
+    EXPECT_TRUE(isHitch(0.05));
+}
+
 }  // namespace
 }  // namespace engine
