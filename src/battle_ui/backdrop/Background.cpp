@@ -59,6 +59,15 @@ void Background::ShowMap(const std::string& name) {
     Build(name, LoadTuning("Maps")["maps"][name]);
 }
 
+std::vector<std::string> Background::WidePictures(int mapId) {
+    const Config maps = LoadTuning("Maps");
+    std::vector<std::string> pictures;
+    for (const Config& layer : maps["maps"][ChooseMap(maps, mapId)]["layers"].Items()) {
+        if (layer.Get<std::string>("mode") == "tile") pictures.push_back(layer.Get<std::string>("sprite"));
+    }
+    return pictures;
+}
+
 void Background::Build(const std::string& name, const Config& map) {
     GetNode().DestroyChildren();
     Node& node = GetNode().AddChild(name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "foundation/Singleton.h"
 
@@ -14,6 +15,9 @@ public:
 
     // The map of that name in Templates/Maps.json, for a scene outside battle.
     void ShowMap(const std::string& name);
+
+    // The pictures of the map of that id that span the field, which take long to draw.
+    static std::vector<std::string> WidePictures(int mapId);
 
 private:
     void Build(const std::string& name, const Config& map);

@@ -1,5 +1,7 @@
 #include "engine/render/Stage.h"
 
+#include <utility>
+
 #include "engine/anim/Skeleton.h"
 #include "engine/input/Collider.h"
 #include "engine/render/Camera.h"
@@ -18,6 +20,7 @@ void Stage::Draw(Painter& painter) {
     painter.SetView(FieldView(), 1 / kPixelsPerUnit);
     if (camera) painter.PushClip({}, camera->VisibleArea());
     DrawLayer(painter, Layer::Field);
+    for (const Sprite* sprite : std::exchange(ahead_, {})) painter.IsReady(*sprite, kFromPixels, sprite->Area());
     if (camera) painter.PopClip();
 
     overlay.Raise(painter);

@@ -23,12 +23,17 @@ public:
 
     void Draw(Painter& painter);
 
+    // Asks, for the next frame drawn, that a picture of the field be drawn ahead, at the size at which the field's
+    // view would show it, so that a scene still to come finds it ready. A scene that is loading asks every frame.
+    void DrawAhead(const Sprite& sprite) { ahead_.push_back(&sprite); }
+
 private:
     friend class Renderer;
 
     void DrawLayer(Painter& painter, Layer layer);
 
     std::vector<Renderer*> renderers_;
+    std::vector<const Sprite*> ahead_;
 };
 
 // Lets templates name the engine's cameras, renderers, skeletons and colliders.

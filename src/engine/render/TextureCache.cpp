@@ -129,7 +129,10 @@ const Region& TextureCache::ForSprite(const Sprite& sprite, float scale, float r
 bool TextureCache::IsReady(const Sprite& sprite, float scale, float restScale) {
     if (!drawsAhead_ || sprite.file.empty()) return true;
     const auto [found, stepped] = Choose(sprite, scale, restScale);
-    if (found) return true;
+    if (found) {
+        Use(*found);  // a picture that is asked for is not let go
+        return true;
+    }
 
     const auto [job, isNew] = drawing_.try_emplace({sprite.id, stepped});
     if (isNew) {

@@ -1,7 +1,9 @@
 #include "foundation/loading/LoadingScreen.h"
 
 #include "battle/levels/StoryLevelData.h"
+#include "battle_ui/backdrop/Background.h"
 #include "engine/anim/Rig.h"
+#include "engine/render/Stage.h"
 #include "engine/storage/Settings.h"
 #include "foundation/Const.h"
 #include "foundation/GlobalSetting.h"
@@ -32,6 +34,10 @@ bool KnowsTheGame() {
            GlobalSetting::HighestLevelRequirement(kLevelsOfTutorial);
 }
 
+const Level* NextStoryLevel() {
+    return StoryLevelData::Find(ChapterData::HighestLevel() + 1, STORYMODE::NORMAL);
+}
+
 void RecordFirstOpen() {
     if (The<Settings>().HasKey(kFirstTimeOpen)) return;
     The<Settings>().SetInt(kFirstTimeOpen, 1);
@@ -59,11 +65,17 @@ void LoadingScreen::OnStart() {
     startTime = World::Current().time.real;
     ShowVersion();
     Rig::ReadAhead(rigsAhead);
+    if (const Level* next = NextStoryLevel(); next && !KnowsTheGame()) {
+        for (const std::string& picture : Background::WidePictures(next->mapId)) {
+            if (const Sprite* sprite = FindSprite(picture)) battlefield.push_back(sprite);
+        }
+    }
     GlobalEventManager::Instance().Send("loading_start");
     CountStart();
 }
 
 void LoadingScreen::OnUpdate() {
+    for (const Sprite* picture : battlefield) The<Stage>().DrawAhead(*picture);
     const double elapsed = World::Current().time.real - startTime;
     if (elapsed < timeLoad) ShowProgress(static_cast<float>(elapsed / timeLoad));
     if (activeLoadScene || elapsed <= timeLoad) return;
@@ -92,9 +104,7 @@ Routine LoadingScreen::Route() {
         co_return;
     }
     RecordFirstOpen();
-    if (const Level* next = StoryLevelData::Find(ChapterData::HighestLevel() + 1, STORYMODE::NORMAL)) {
-        story.SelectedLevel = *next;
-    }
+    if (const Level* next = NextStoryLevel()) story.SelectedLevel = *next;
     app.MODE = PLAY_MODE::PVE;
     app.STATUS = PLAYER_STATUS::PLAYING_STORY;
     LoadToGameScene();

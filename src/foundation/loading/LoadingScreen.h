@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Sprite.h"
 #include "foundation/SingletonView.h"
 
 namespace game {
@@ -24,7 +25,8 @@ private:
     Routine Route();
 
     std::vector<std::string> backgrounds;
-    std::vector<std::string> rigsAhead;  // read while the bar fills, for the battle or home that follows
+    std::vector<std::string> rigsAhead;      // read while the bar fills, for the battle or home that follows
+    std::vector<const Sprite*> battlefield;  // drawn ahead while the bar fills, for a new player's first battle
     float timeLoad = 0;
     std::string buildNumber;
     double startTime = 0;

@@ -245,6 +245,29 @@ TEST_F(DrawingTest, APaintingIsDrawnAheadOnlyWhereTheHostDrawsAhead) {
     EXPECT_EQ(&ahead.ForSprite(painting, 1, 1), &drawn);
 }
 
+// A scene that is loading draws the next one's ground ahead, at the size at which the field will show it.
+TEST_F(DrawingTest, APictureOfTheFieldDrawnAheadIsTheOneThatTheFieldShowsLater) {
+    const Sprite& ground =
+        Make("ground", R"(width="300" height="300" viewBox="0 0 2 2")", R"(<path d="M0 0H2V2H0Z" fill="red"/>)");
+    Painter ahead(display.GetDevice(), {}, true);
+    const auto isReady = [&] {
+        ahead.SetView(FieldView(), 1 / kPixelsPerUnit);
+        return ahead.IsReady(ground, kFromPixels, ground.Area());
+    };
+    for (int frame = 0; frame < 10; ++frame) {
+        The<Stage>().DrawAhead(ground);
+        The<Stage>().Draw(ahead);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    // A picture drawn only from now on would be blue.
+    files.Write("Art/ground.svg",
+                R"(<svg width="300" height="300" viewBox="0 0 2 2"><path d="M0 0H2V2H0Z" fill="blue"/></svg>)");
+    for (int poll = 0; poll < 1000 && !isReady(); ++poll) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    world.Scene().AddChild("ground").Add<SpriteRenderer>().sprite = &ground;
+    The<Stage>().Draw(ahead);
+    EXPECT_EQ(display.Capture().At(100, 100), kRed);
+}
+
 // Frames go on while the backdrop is drawn, and it fades in once it is. Where it is ready at once, it shows at once.
 TEST_F(DrawingTest, ABackdropThatIsNotReadyIsLeftOutAndThenFadesIn) {
     Make("backdrop", R"(width="600" height="600" viewBox="0 0 2 2")", R"(<path d="M0 0H2V2H0Z" fill="red"/>)");
