@@ -1,5 +1,6 @@
 #include "engine/render/Stage.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/anim/Skeleton.h"
@@ -28,6 +29,10 @@ void Stage::Draw(Painter& painter) {
     painter.SetView(ScreenLayerView(), 1 / kPixelsPerUnit);
     DrawLayer(painter, Layer::Screen);
     painter.EndFrame();
+}
+
+void Stage::DrawAhead(const Sprite& sprite) {
+    if (std::ranges::find(ahead_, &sprite) == ahead_.end()) ahead_.push_back(&sprite);
 }
 
 void Stage::DrawLayer(Painter& painter, Layer layer) {

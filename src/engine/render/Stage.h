@@ -25,7 +25,7 @@ public:
 
     // Asks, for the next frame drawn, that a picture of the field be drawn ahead, at the size at which the field's
     // view would show it, so that a scene still to come finds it ready. A scene that is loading asks every frame.
-    void DrawAhead(const Sprite& sprite) { ahead_.push_back(&sprite); }
+    void DrawAhead(const Sprite& sprite);
 
 private:
     friend class Renderer;

@@ -20,6 +20,7 @@ namespace {
 constexpr char kFirstTimeOpen[] = "FIRST_TIME_OPEN";
 constexpr float kRouteDelay = 0.5f;
 constexpr int kLevelsOfTutorial = 3;
+constexpr double kLookAheadSeconds = 0.1;  // by then the first frames have shown, and the bar has long to fill
 
 void CountStart() {
     auto& saved = The<Settings>();
@@ -64,24 +65,30 @@ void LoadingScreen::OnStart() {
     ShowProgress(0);
     startTime = World::Current().time.real;
     ShowVersion();
+    GlobalEventManager::Instance().Send("loading_start");
+    CountStart();
+}
+
+void LoadingScreen::OnUpdate() {
+    const double elapsed = World::Current().time.real - startTime;
+    if (elapsed >= kLookAheadSeconds && !hasLookedAhead) LookAhead();
+    for (const Sprite* picture : battlefield) The<Stage>().DrawAhead(*picture);
+    if (elapsed < timeLoad) ShowProgress(static_cast<float>(elapsed / timeLoad));
+    if (activeLoadScene || elapsed <= timeLoad) return;
+    GlobalEventManager::Instance().Send("loading_end");
+    activeLoadScene = true;
+    StartRoutine(Route());
+}
+
+// What follows the bar is read and drawn on other threads while the bar fills.
+void LoadingScreen::LookAhead() {
+    hasLookedAhead = true;
     Rig::ReadAhead(rigsAhead);
     if (const Level* next = NextStoryLevel(); next && !KnowsTheGame()) {
         for (const std::string& picture : Background::WidePictures(next->mapId)) {
             if (const Sprite* sprite = FindSprite(picture)) battlefield.push_back(sprite);
         }
     }
-    GlobalEventManager::Instance().Send("loading_start");
-    CountStart();
-}
-
-void LoadingScreen::OnUpdate() {
-    for (const Sprite* picture : battlefield) The<Stage>().DrawAhead(*picture);
-    const double elapsed = World::Current().time.real - startTime;
-    if (elapsed < timeLoad) ShowProgress(static_cast<float>(elapsed / timeLoad));
-    if (activeLoadScene || elapsed <= timeLoad) return;
-    GlobalEventManager::Instance().Send("loading_end");
-    activeLoadScene = true;
-    StartRoutine(Route());
 }
 
 void LoadingScreen::ShowVersion() const {

@@ -22,6 +22,7 @@ public:
 
 private:
     void ShowProgress(float share) const;
+    void LookAhead();
     Routine Route();
 
     std::vector<std::string> backgrounds;
@@ -31,6 +32,7 @@ private:
     std::string buildNumber;
     double startTime = 0;
     bool activeLoadScene = false;
+    bool hasLookedAhead = false;
 };
 
 }  // namespace game
