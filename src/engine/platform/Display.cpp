@@ -208,6 +208,7 @@ void Display::Run(const std::function<bool()>& step) {
         device_->Present();
 
         const auto shown = Clock::now();
+        if (!lastShown) device_->WarmUp();  // once the first picture is up, so that it waits for nothing more
         if (lastShown) {
             const double seconds = Duration(shown - *lastShown).count();
             if (const auto report = frames.Shown(seconds)) Log::Info("[DISPLAY] {0}", *report);

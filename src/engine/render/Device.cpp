@@ -15,6 +15,9 @@ SDL_BlendMode PremultipliedBlend() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+// Every texture is drawn blended or opaque, and an untextured fill either way.
+constexpr int kWarmingKinds = 6;
+
 template <class T>
 T* Checked(T* made) {
     if (!made) throw std::runtime_error(SDL_GetError());
@@ -48,6 +51,7 @@ void Device::Upload(const Texture& texture, int x, int y, const Bitmap& bitmap) 
 
 void Device::Clear(Color color) {
     Flush();
+    if (warmingKind_ >= 0) DrawWarmingSpeck(warmingKind_--);
     drawCalls_ = 0;
     triangles_ = 0;
     drawnFrom_.clear();
@@ -55,6 +59,28 @@ void Device::Clear(Color color) {
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
     SDL_SetRenderDrawColor(renderer_.get(), byte(color.r), byte(color.g), byte(color.b), 255);
     SDL_RenderClear(renderer_.get());
+}
+
+void Device::WarmUp() {
+    constexpr int kEvenSide = 2;
+    constexpr int kOddSide = 3;
+    evenTexture_ = MakeTexture(kEvenSide, kEvenSide);
+    oddTexture_ = MakeTexture(kOddSide, kOddSide);
+    warmingKind_ = kWarmingKinds - 1;
+}
+
+// The kinds that the first battle needs come last, as they are the most likely to be drawn before their turn.
+void Device::DrawWarmingSpeck(int kind) {
+    const std::array textures{evenTexture_.get(), static_cast<SDL_Texture*>(nullptr), oddTexture_.get()};
+    Batch speck{.texture = textures.at(kind / 2), .opaque = kind % 2 == 0};
+    constexpr std::array<std::uint8_t, 4> kWhite{255, 255, 255, 255};
+    speck.vertices = {{{0, 0}, kWhite, {0, 0}}, {{1, 0}, kWhite, {1, 0}}, {{0, 1}, kWhite, {0, 1}}};
+    speck.indices = {0, 1, 2};
+    Submit(speck);
+    if (kind == 0) {
+        evenTexture_.reset();
+        oddTexture_.reset();
+    }
 }
 
 void Device::SetClip(const Rect& pixels) {

@@ -46,6 +46,11 @@ public:
 
     // Begins a frame, and its counts.
     void Clear(Color color);
+
+    // From the next frame on, each frame first draws one speck of a kind of draw that the game makes, and then clears
+    // it away. A software driver builds its code for a kind of draw the first time it is asked for one, which takes
+    // longer than a frame; this has it done while nothing much is on the screen rather than when a battle begins.
+    void WarmUp();
     void SetClip(const Rect& pixels);
 
     // A triangle or a quad, corner by corner.
@@ -67,7 +72,12 @@ public:
     std::vector<Batch>* recording = nullptr;
 
 private:
+    void DrawWarmingSpeck(int kind);
+
     std::shared_ptr<SDL_Renderer> renderer_;
+    Texture evenTexture_;  // sides that are powers of two, as those of an atlas page
+    Texture oddTexture_;   // as those of a picture with a texture of its own
+    int warmingKind_ = -1;
     Batch batch_;
     std::vector<SDL_Texture*> drawnFrom_;  // in this frame
     int drawCalls_ = 0;
