@@ -2,6 +2,7 @@
 
 #include "battle/stats/BossData.h"
 #include "battle_ui/backdrop/Layers.h"
+#include "engine/render/Stage.h"
 #include "home/story/ChapterData.h"
 
 namespace game {
@@ -47,6 +48,13 @@ void AddLayer(Node& map, const Config& fields, int order) {
     }
 }
 
+Routine KeepDrawingAhead(std::vector<const Sprite*> pictures) {
+    for (;;) {
+        for (const Sprite* picture : pictures) The<Stage>().DrawAhead(*picture);
+        co_await NextFrame();
+    }
+}
+
 }  // namespace
 
 void Background::SetMap(int mapId) {
@@ -66,6 +74,14 @@ std::vector<std::string> Background::WidePictures(int mapId) {
         if (layer.Get<std::string>("mode") == "tile") pictures.push_back(layer.Get<std::string>("sprite"));
     }
     return pictures;
+}
+
+Task Background::DrawAhead(const Owner& owner, int mapId) {
+    std::vector<const Sprite*> pictures;
+    for (const std::string& name : WidePictures(mapId)) {
+        if (const Sprite* sprite = FindSprite(name)) pictures.push_back(sprite);
+    }
+    return engine::StartRoutine(owner, KeepDrawingAhead(std::move(pictures)));
 }
 
 void Background::Build(const std::string& name, const Config& map) {

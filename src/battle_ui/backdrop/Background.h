@@ -19,6 +19,10 @@ public:
     // The pictures of the map of that id that span the field, which take long to draw.
     static std::vector<std::string> WidePictures(int mapId);
 
+    // Has the wide pictures of the map of that id drawn ahead on every frame for as long as `owner` lives, so that
+    // the battle that a fade leads to finds its field ready.
+    static Task DrawAhead(const Owner& owner, int mapId);
+
 private:
     void Build(const std::string& name, const Config& map);
 };

@@ -2,6 +2,7 @@
 
 #include "battle/levels/StoryLevelData.h"
 #include "battle/stats/BossData.h"
+#include "battle_ui/backdrop/Background.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Widgets.h"
 #include "foundation/Const.h"
@@ -171,6 +172,7 @@ void PopupConfirmChapter::Hide() {
 
 void PopupConfirmChapter::HandleButtonPlay() {
     SoundManager::Instance().SwitchSceneSFX();
+    Background::DrawAhead(EffectUIManager::Instance(), confirmLevel.mapId);
     EffectUIManager::Instance().AnimOut([this] {
         GlobalSetting& setting = GlobalSetting::Instance();
         setting.SetStatus(PLAYER_STATUS::PLAYING_STORY);

@@ -68,6 +68,7 @@ void PopupChallenges::OnPlayClick() {
     pvp.SetConquerRewards();
     pvp.CreatePvpLevel(*changllenger);
     pvp.pvpOpponentData = changllenger;
+    DrawPvpBattlefieldAhead();
     EffectUIManager::Instance().AnimOut(Guarded(*this, [this] { BasePopup::Hide([] { LoadPvpBattle(); }); }));
 }
 

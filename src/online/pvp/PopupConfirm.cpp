@@ -133,6 +133,7 @@ void PopupConfirm::HandleButtonPlay() {
     if (std::exchange(isStarting_, true)) return;
     SoundManager::Instance().SwitchSceneSFX();
     EffectUIManager::Instance().AnimOut(Guarded(*this, [this] {
+        DrawPvpBattlefieldAhead();
         ShowCurrencyHud(false);
         Call(playClickCallback);
         Hide([] { LoadPvpBattle(); });

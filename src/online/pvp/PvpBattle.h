@@ -6,4 +6,7 @@ namespace game {
 // still open over the menu goes with the menu, closed without the steps of its own.
 void LoadPvpBattle();
 
+// Has the field of that battle drawn ahead while the fade before it runs.
+void DrawPvpBattlefieldAhead();
+
 }  // namespace game

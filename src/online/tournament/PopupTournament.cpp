@@ -211,6 +211,7 @@ Routine PopupTournament::StartRound() {
     SoundManager::Instance().SwitchSceneSFX();
     EffectUIManager& effects = EffectUIManager::Instance();
     effects.hUDManager->SetActive(false);
+    DrawPvpBattlefieldAhead();
     effects.AnimOut(Guarded(*this, [this] { BasePopup::Hide([] { LoadPvpBattle(); }); }));
 }
 
