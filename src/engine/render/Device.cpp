@@ -74,7 +74,8 @@ void Device::DrawWarmingSpeck(int kind) {
     const std::array textures{evenTexture_.get(), static_cast<SDL_Texture*>(nullptr), oddTexture_.get()};
     Batch speck{.texture = textures.at(kind / 2), .opaque = kind % 2 == 0};
     constexpr std::array<std::uint8_t, 4> kWhite{255, 255, 255, 255};
-    speck.vertices = {{{0, 0}, kWhite, {0, 0}}, {{1, 0}, kWhite, {1, 0}}, {{0, 1}, kWhite, {0, 1}}};
+    constexpr float kSide = 2;  // so that it covers a whole pixel, and the driver draws it through
+    speck.vertices = {{{0, 0}, kWhite, {0, 0}}, {{kSide, 0}, kWhite, {1, 0}}, {{0, kSide}, kWhite, {0, 1}}};
     speck.indices = {0, 1, 2};
     Submit(speck);
     if (kind == 0) {

@@ -245,6 +245,17 @@ TEST_F(DrawingTest, APaintingIsDrawnAheadOnlyWhereTheHostDrawsAhead) {
     EXPECT_EQ(&ahead.ForSprite(painting, 1, 1), &drawn);
 }
 
+// The driver is warmed behind the frames: its specks leave no mark on them and count among none of their draws.
+TEST_F(DrawingTest, WarmingTheDriverLeavesNoMarkOnTheFrames) {
+    Device& device = display.GetDevice();
+    device.WarmUp();
+    for (int frame = 0; frame < 8; ++frame) {
+        device.Clear({0, 0, 0, 1});
+        EXPECT_EQ(device.DrawCalls(), 0);
+        EXPECT_EQ(display.Capture().At(0, 0), kBlack) << "in frame " << frame;
+    }
+}
+
 // A scene that is loading draws the next one's ground ahead, at the size at which the field will show it.
 TEST_F(DrawingTest, APictureOfTheFieldDrawnAheadIsTheOneThatTheFieldShowsLater) {
     const Sprite& ground =
