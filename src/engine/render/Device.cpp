@@ -69,7 +69,8 @@ void Device::WarmUp() {
     warmingKind_ = kWarmingKinds - 1;
 }
 
-// The kinds that the first battle needs come last, as they are the most likely to be drawn before their turn.
+// One kind a frame, so that no frame waits for more than one to be built. Kinds count down, and the first is a blended
+// picture on a texture of its own, as the loading painting is when it fades in.
 void Device::DrawWarmingSpeck(int kind) {
     const std::array textures{evenTexture_.get(), static_cast<SDL_Texture*>(nullptr), oddTexture_.get()};
     Batch speck{.texture = textures.at(kind / 2), .opaque = kind % 2 == 0};

@@ -51,6 +51,7 @@ public:
     // it away. A software driver builds its code for a kind of draw the first time it is asked for one, which takes
     // longer than a frame; this has it done while nothing much is on the screen rather than when a battle begins.
     void WarmUp();
+
     void SetClip(const Rect& pixels);
 
     // A triangle or a quad, corner by corner.
