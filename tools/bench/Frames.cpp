@@ -7,6 +7,8 @@
 namespace game {
 namespace {
 
+constexpr int kSettlingFrames = 2;
+
 // Reading a pixel back makes OpenGL finish what it has only queued.
 void AwaitPicture(engine::Device& device) {
     benchmark::DoNotOptimize(device.ReadPixels(1, 1));
@@ -81,6 +83,9 @@ void TimeFirstFrames(benchmark::State& state, engine::Vec2 size) {
 void TimeRawQuads(benchmark::State& state, engine::Display& display) {
     otherDisplaysDrew = true;
     engine::Device& device = display.GetDevice();
+    // Pictures first drawn in a frame get textures of their own until the next, so the frame that is recorded is one
+    // that finds them all on their atlas pages.
+    for (int frame = 0; frame < kSettlingFrames; ++frame) display.DrawFrame();
     std::vector<engine::Batch> batches;
     device.recording = &batches;
     display.DrawFrame();
