@@ -1,9 +1,9 @@
 """The marks that stand on the chapter maps (level medallions, stars, the sword of the next level, page dots) and the
 rig of the star chest, whose clips are "idle", "full" and "open"."""
-from families.icons.kit import AMBER, BLUE, CREAM, GREEN, RED, YELLOW, glossy, halo, sunburst, twinkle
+from families.icons.kit import AMBER, BLUE, CREAM, GREEN, RED, YELLOW, glossy, halo, twinkle
 from families.icons.rewards import CHESTS, closed_chest, open_chest
 from families.icons.treasure import empty_star, gold_star
-from paper import GOLD, INK, STONE, box, ellipse, flat, line, place, polygon, shade, star
+from paper import GOLD, INK, STONE, WHITE, box, ellipse, flat, line, place, polygon, shade, star
 
 MEDAL = 128  # the medallion's width; its ground shadow makes it a little taller
 FACES = {"locked": "#9A94A0", "won": GREEN, "next": BLUE, "boss": shade(RED, 0.1)}
@@ -34,8 +34,11 @@ def sword():
 
 
 def hint_star():
-    """The star that the chapter guide lights: gold with a warm glow around it."""
-    return halo(70, YELLOW, 0.9) + sunburst(72, CREAM, 0.5, 10) + gold_star()
+    """The star that the chapter guide lights over a level still to play: the empty slot ringed with light and a
+    sparkle, so that it promises a star and is not taken for one already won."""
+    rim = star(0, 4, 60, 31, radius=7)
+    return (halo(74, CREAM, 0.85) + empty_star() + line(rim, YELLOW, 9, 0.9) + line(rim, WHITE, 3)
+            + twinkle(44, -44, 22) + twinkle(-50, 30, 13))
 
 
 def dot(colour, radius):
