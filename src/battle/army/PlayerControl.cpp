@@ -30,6 +30,11 @@ constexpr int kAdvantageSupply = 10;
 constexpr int kAdvantageSwordmen = 10;
 constexpr float kAdvantageInterval = 0.33f;
 
+// Endless battles have no mining.
+bool IsMiningBarred(UnitType type) {
+    return type == UnitType::MINER && InEndless();
+}
+
 GameUIManager& Hud() {
     return GameUIManager::Instance();
 }
@@ -48,15 +53,19 @@ void PlayerControl::Setup(const Level& lv) {
     PlaceStartingArmy();
 }
 
-// Endless battles have no mining.
+bool PlayerControl::MayTrain(UnitType type) {
+    if (IsMiningBarred(type)) return false;
+    const std::optional<LevelUnlockUnit> unlock = StoryLevelData::levelUnlockPlayer(type);
+    return unlock && unlock->wasUnlock;
+}
+
 void PlayerControl::SetTrainButtonState() const {
     for (TrainButton* button : Hud().trainButtons) {
         const LevelUnlockUnit unlock = StoryLevelData::levelUnlockPlayer(button->type).value();
-        if (button->type == UnitType::MINER && InEndless()) {
-            button->SetLocked(true, Localize("unit_not_allowed"));
-        } else {
-            button->SetLocked(!unlock.wasUnlock, fmt::format("{} {}", Localize("txt_level"), unlock.levelUnlock));
-        }
+        button->SetLocked(!MayTrain(button->type),
+                          IsMiningBarred(button->type)
+                              ? Localize("unit_not_allowed")
+                              : fmt::format("{} {}", Localize("txt_level"), unlock.levelUnlock));
         button->UpdateUnitCost(unitCost[button->type]);
     }
 }

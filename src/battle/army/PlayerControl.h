@@ -27,6 +27,9 @@ public:
     PlayerControl() { CommandKindsUpTo(UnitType::MINION); }
     void Setup(const Level& lv);
 
+    // Whether the train bar offers the kind: each opens with its story level, and endless battles have no mining.
+    static bool MayTrain(UnitType type);
+
     float PlayerPower() const { return Power(); }
     int SwordBuild() const { return unitsBuilt[UnitType::SWORD]; }
 

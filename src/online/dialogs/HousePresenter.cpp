@@ -1,5 +1,6 @@
 #include "online/dialogs/HousePresenter.h"
 
+#include "battle/flow/KindsInBattle.h"
 #include "engine/ui/View.h"
 #include "engine/ui/layout/Layouts.h"
 #include "foundation/language/GameLanguage.h"
@@ -35,6 +36,21 @@ private:
     Handle<services::AdCard> card_;
 };
 
+// During a battle a tip speaks only of kinds that the battle fields; one that names no kind fits every battle. Should
+// none fit, any tip does rather than none.
+std::vector<Config> TipsThatFit(std::vector<Config> tips) {
+    const std::set<UnitType> present = KindsInBattle();
+    if (present.empty()) return tips;
+    std::vector<Config> fitting;
+    for (const Config& tip : tips) {
+        const auto kinds = tip.Get<std::vector<UnitType>>("kinds", {});
+        if (std::ranges::all_of(kinds, [&present](UnitType kind) { return present.contains(kind); })) {
+            fitting.push_back(tip);
+        }
+    }
+    return fitting.empty() ? tips : fitting;
+}
+
 }  // namespace
 
 void HousePresenter::ShowAdCard(services::AdCard& card) {
@@ -54,7 +70,7 @@ void HousePresenter::AskForAccount(const std::vector<std::string>& knownNames, A
 }
 
 Node& HousePresenter::OpenWithTip(std::string_view layout) {
-    const std::vector<Config> tips = LoadTuning("PlayTips").Items();
+    const std::vector<Config> tips = TipsThatFit(LoadTuning("PlayTips").Items());
     const Config& tip = tips.at(World::Current().cosmetic.Int(0, static_cast<int>(tips.size())));
 
     Node& node = InstantiateLayout(layout);
