@@ -49,7 +49,9 @@ void ShopManager::Show(float scrollValue) {
 
     ScrollView& scroll = Get<ScrollView>("scrollRect");
     scroll.scrolls = false;
-    EffectUIManager::Instance().hUDManager->SetActive(true);
+    Node& wallet = *EffectUIManager::Instance().hUDManager;
+    walletWasShown_ = wallet.IsActive();
+    wallet.SetActive(true);
     BasePopup::Show([this] { Get<ScrollView>("scrollRect").scrolls = true; });
     ScrollTo(scrollValue);
 
@@ -135,6 +137,8 @@ void ShopManager::Hide() {
     if (sceneName == Const::SCENE_SELECTLEVEL) SelecLevelManager::ReleaseIfOpen();
     if (HomeManager* home = HomeManager::Existing()) home->isShowShop = false;
     EffectUIManager::Instance().isOpenShop = false;
+    // A popup that keeps a wallet of its own, such as the level's, had the camp's hidden.
+    EffectUIManager::Instance().hUDManager->SetActive(walletWasShown_);
     BasePopup::Hide([] {
         if (FreeGoldLeft()) PopupFreeCoins::Instance().Show();
     });

@@ -46,7 +46,8 @@ private:
     std::vector<OfferPackShop*> cards;
     OfferPackShop* removeAdsPack = nullptr;
     GAMESCREEN scene = GAMESCREEN::LOADING;
-    std::string sceneName;  // the scene that it was opened over
+    std::string sceneName;        // the scene that it was opened over
+    bool walletWasShown_ = true;  // the currency HUD, as the shop found it
 };
 
 }  // namespace game

@@ -66,6 +66,25 @@ TEST_F(ChapterScreenTest, EachLevelShowsWhetherItIsWonOpenOrLocked) {
     }
 }
 
+// The level popup hides the camp's wallet, so it keeps one of its own; the way home says when gold will buy something.
+TEST_F(ChapterScreenTest, TheLevelPopupHasItsOwnWalletAndTheWayHomeSaysWhenSomethingIsAffordable) {
+    OpenMap(6, Record({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}}));
+    Play("expect hidden btnBack/badge");
+    PlayerData::Instance().SetGold(5000);
+    Play("wait 0.1\nexpect shown btnBack/badge");
+
+    Play("tap level7/button\nuntil popup PopupConfirmChapter\nwait 0.5\nexpect hidden tvGold");
+    PlayerData::Instance().AddGold(250);
+    Play(R"(expect text coinText == "5250"
+            tap btnAddCoin
+            until popup ShopManager
+            wait 1
+            expect shown tvGold
+            press ShopManager/btnClose
+            until gone ShopManager
+            expect hidden tvGold)");
+}
+
 TEST_F(ChapterScreenTest, AfterTheLastLevelTheMapStaysOnTheLastPage) {
     Saved().SetInt(PlayerData::KEY_HIGHEST_LEVEL, 20);
     Saved().DeleteKey("CHAPTER_DATA");
