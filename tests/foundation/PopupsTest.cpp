@@ -1,3 +1,4 @@
+#include "foundation/GlobalSetting.h"
 #include "foundation/popups/PopupLanguage.h"
 #include "foundation/popups/PopupManager.h"
 #include "foundation/popups/PopupSettings.h"
@@ -82,6 +83,21 @@ TEST_F(PopupsTest, TheCloseEventAndTheCallbackStillSeeAPopupShowing) {
     Play("wait 1");
     EXPECT_EQ(OpenPopups(), (std::vector<std::string>{"PopupLanguage"}));
     EXPECT_TRUE(root.hasPopupShowing);
+}
+
+TEST_F(PopupsTest, TheTimedToastStandsForHalfASecondOfGameTime) {
+    Start();
+    GlobalSetting::Instance().ShowToast("Saved");
+    play.Wait(0.1);
+    EXPECT_EQ(play.Widget("toast/message").text, "Saved");
+    EXPECT_FALSE(play.IsShown("MessegerUI")) << "it is not the rising message";
+
+    SetTimeScale(0);
+    play.Wait(1);
+    EXPECT_TRUE(play.IsShown("toast/message")) << "a pause holds it";
+    SetTimeScale(1);
+    play.Wait(0.5);
+    EXPECT_FALSE(play.IsShown("toast"));
 }
 
 }  // namespace
