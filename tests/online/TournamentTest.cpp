@@ -1,3 +1,4 @@
+#include "engine/ui/widgets/ScrollView.h"
 #include "foundation/GlobalSetting.h"
 #include "foundation/player/PlayerData.h"
 #include "online/pvp/PvpLevelData.h"
@@ -64,6 +65,10 @@ TEST_F(TournamentTest, ThePlayerMeetsTheWinnersOfTheBracketAndOnlyTheFinalPays) 
     // Looking at an opponent's army and closing it empties the round's rewards.
     Play("press playerListIn2ndRound2/buttonInfo \n wait 1");
     EXPECT_EQ(play.Widget("PopupConfirm/title").text, "Tournament match");
+    ASSERT_EQ(Pvp().tournamentWinRewardsList.size(), 4u);
+    EXPECT_FLOAT_EQ(play.Widget("PopupConfirm/container/scrollRect/rewardsRect").widget->Size().x, 628)
+        << "four rewards scroll";
+    EXPECT_TRUE(dynamic_cast<ScrollView&>(*play.Widget("PopupConfirm/container/scrollRect").widget).CanMove());
     Play("press PopupConfirm/btnClose \n wait 2");
     EXPECT_FALSE(Pvp().pvpOpponentData);
 
