@@ -3,6 +3,7 @@
 #include "engine/storage/Settings.h"
 #include "foundation/Const.h"
 #include "foundation/effects/EffectUIManager.h"
+#include "foundation/effects/Toasts.h"
 #include "foundation/player/PlayerData.h"
 #include "online/ads/AdsManager.h"
 #include "online/backend/PlayFapManager.h"
@@ -31,7 +32,7 @@ void GlobalSetting::SetSCREEN(GAMESCREEN screen) {
 }
 
 void GlobalSetting::ShowToast(const std::string& message) {
-    EffectUIManager::Instance().SpawnMess(message);
+    EffectUIManager::Instance().Get<MyToast>("toast").ShowMess(message);
 }
 
 void GlobalSetting::RemoveAds() {

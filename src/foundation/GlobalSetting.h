@@ -30,6 +30,8 @@ public:
     bool CheckMode(PLAY_MODE mode) const { return MODE == mode; }
     void SetMode(PLAY_MODE mode) { MODE = mode; }
 
+    // The effect layer's timed toast, which stands still and is gone after half a second of game time; the rising
+    // message that most screens show is EffectUIManager::SpawnMess.
     void ShowToast(const std::string& message);
 
     // Turns banners and interstitials off for good.

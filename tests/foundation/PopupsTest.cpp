@@ -1,3 +1,4 @@
+#include "foundation/GlobalSetting.h"
 #include "foundation/popups/PopupLanguage.h"
 #include "foundation/popups/PopupManager.h"
 #include "foundation/popups/PopupSettings.h"
@@ -44,6 +45,59 @@ TEST_F(PopupsTest, AnUnshownPopupTakesNoTapsAndAHidingOneIsMadeAfresh) {
     EXPECT_EQ(&PopupSettings::Instance(), &unshown);
     unshown.Hide();
     EXPECT_NE(&PopupSettings::Instance(), &unshown);
+}
+
+// What a closing popup's listeners see: it is off the stack already, but the overlay still counts it until they are
+// done, and only then moves away or below the next popup.
+TEST_F(PopupsTest, TheCloseEventAndTheCallbackStillSeeAPopupShowing) {
+    Start();
+    PopupManager& root = PopupManager::Instance();
+    struct Seen {
+        bool showing = false;
+        bool stacked = true;
+    };
+    std::vector<std::pair<std::string, Seen>> seen;
+    const auto look = [&](std::string who, const BasePopup* closing) {
+        seen.emplace_back(std::move(who), Seen{root.hasPopupShowing, std::ranges::count(root.Stack(), closing) > 0});
+    };
+    const engine::Owner listener;
+    root.EvtPopupClose.Subscribe(listener, [&](BasePopup* closing) { look("event", closing); });
+
+    PopupSettings& settings = PopupSettings::Instance();
+    settings.Show();
+    Play("wait 0.5");
+    settings.Hide([&] { look("callback", &settings); });
+    Play("wait 1");
+    ASSERT_EQ(seen.size(), 2u);
+    for (const auto& [who, what] : seen) {
+        EXPECT_TRUE(what.showing) << who;
+        EXPECT_FALSE(what.stacked) << who;
+    }
+    EXPECT_EQ(seen.front().first, "event") << "the event comes before the callback";
+    EXPECT_FALSE(root.hasPopupShowing);
+
+    // A popup opened from the callback keeps the overlay, below itself.
+    PopupSettings::Instance().Show();
+    Play("wait 0.5");
+    PopupSettings::Instance().Hide([] { PopupLanguage::Instance().Show(); });
+    Play("wait 1");
+    EXPECT_EQ(OpenPopups(), (std::vector<std::string>{"PopupLanguage"}));
+    EXPECT_TRUE(root.hasPopupShowing);
+}
+
+TEST_F(PopupsTest, TheTimedToastStandsForHalfASecondOfGameTime) {
+    Start();
+    GlobalSetting::Instance().ShowToast("Saved");
+    play.Wait(0.1);
+    EXPECT_EQ(play.Widget("toast/message").text, "Saved");
+    EXPECT_FALSE(play.IsShown("MessegerUI")) << "it is not the rising message";
+
+    SetTimeScale(0);
+    play.Wait(1);
+    EXPECT_TRUE(play.IsShown("toast/message")) << "a pause holds it";
+    SetTimeScale(1);
+    play.Wait(0.5);
+    EXPECT_FALSE(play.IsShown("toast"));
 }
 
 }  // namespace

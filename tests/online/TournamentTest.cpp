@@ -1,3 +1,4 @@
+#include "engine/ui/widgets/ScrollView.h"
 #include "foundation/GlobalSetting.h"
 #include "foundation/player/PlayerData.h"
 #include "online/pvp/PvpLevelData.h"
@@ -59,11 +60,15 @@ TEST_F(TournamentTest, ThePlayerMeetsTheWinnersOfTheBracketAndOnlyTheFinalPays) 
     Play("wait 1 \n open PopupTournament \n until popup PopupNotification \n wait 1");
     EXPECT_EQ(play.Widget("PopupNotification/content").text, "Your next opponent: " + bot(winners[1])->Name);
     Play("press PopupNotification/buttonComfirm \n wait 1");
-    EXPECT_EQ(play.Widget("tvPlay").text, "Round 2");
+    EXPECT_EQ(play.Widget("playButton/label").text, "PLAY ROUND 2");
 
     // Looking at an opponent's army and closing it empties the round's rewards.
     Play("press playerListIn2ndRound2/buttonInfo \n wait 1");
     EXPECT_EQ(play.Widget("PopupConfirm/title").text, "Tournament match");
+    ASSERT_EQ(Pvp().tournamentWinRewardsList.size(), 4u);
+    EXPECT_FLOAT_EQ(play.Widget("PopupConfirm/container/scrollRect/rewardsRect").widget->Size().x, 628)
+        << "four rewards scroll";
+    EXPECT_TRUE(dynamic_cast<ScrollView&>(*play.Widget("PopupConfirm/container/scrollRect").widget).CanMove());
     Play("press PopupConfirm/btnClose \n wait 2");
     EXPECT_FALSE(Pvp().pvpOpponentData);
 
@@ -74,7 +79,7 @@ TEST_F(TournamentTest, ThePlayerMeetsTheWinnersOfTheBracketAndOnlyTheFinalPays) 
     // The final is against a winner of the other half, and carries the champion's rewards.
     Play("wait 1 \n open PopupTournament \n until popup PopupNotification \n wait 1");
     Play("press PopupNotification/buttonComfirm \n wait 1");
-    EXPECT_EQ(play.Widget("tvPlay").text, "The final");
+    EXPECT_EQ(play.Widget("playButton/label").text, "PLAY FINAL ROUND");
     StartRound(3);
     EXPECT_TRUE(Pvp().pvpOpponentData == bot(winners[2]) || Pvp().pvpOpponentData == bot(winners[3]));
     EXPECT_EQ(Pvp().pvpLevelData->winRewards, Pvp().tournamentWinRewardsList);

@@ -105,13 +105,15 @@ float BasePopup::HideSeconds() const {
     return style_ == Animation::None ? 0 : kHideSeconds;
 }
 
+// The overlay moves only after the close event and the callback, so that both still see a popup showing; either may
+// open the next one, which the overlay then stands below.
 void BasePopup::Vanish() {
     PopupManager& root = PopupManager::Instance();
-    Destroy();
-    root.ResetOrder();
-    root.ChangeTransparentOrder();
+    Destroy();  // off the stack: it holds handles, which read as empty from now on
     root.EvtPopupClose.Raise(this);
     Call(hideCompletedCallback_);
+    root.ChangeTransparentOrder();
+    root.ResetOrder();
 }
 
 void BasePopup::HandleCloseByOverlay(BasePopup* pop) {

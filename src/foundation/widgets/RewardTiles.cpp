@@ -13,6 +13,10 @@ namespace {
 
 constexpr float kAmountShare = 0.25f;  // of the tile's size
 
+constexpr int kStillRewards = 3;
+constexpr float kScrollingPitch = 160;  // of a row that scrolls, a tile and the gap after it
+constexpr float kScrollingTrim = 12;    // the last gap, which the row leaves out
+
 }  // namespace
 
 std::string RewardIcon(const GameReward& reward) {
@@ -63,6 +67,15 @@ void ShowRewards(Node& list, const RewardList& rewards, float tileSize) {
         tile.Child<Label>("amount").SetFontSize(tileSize * kAmountShare);
         tile.Get<ConfirmReward>().Init(reward);
     }
+}
+
+void ShowRewardRow(ScrollView& scroll, Node& row, const RewardList& rewards) {
+    ShowRewards(row, rewards);
+    const auto count = std::ssize(rewards);
+    scroll.scrolls = count > kStillRewards;
+    const float scrollingWidth = kScrollingPitch * static_cast<float>(count) - kScrollingTrim;
+    row.Get<Widget>().width = scroll.scrolls ? Length(scrollingWidth) : Length(Length::Kind::Fit);
+    scroll.SetPosition(0);
 }
 
 }  // namespace game

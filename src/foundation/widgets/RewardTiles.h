@@ -5,6 +5,10 @@
 #include "battle_ui/rewards/GameReward.h"
 #include "engine/ui/View.h"
 
+namespace engine {
+class ScrollView;
+}
+
 namespace game {
 
 // The name of a reward's sprite; empty when it has none.
@@ -37,5 +41,9 @@ public:
 
 // Fills `list`, a row or grid, with one ConfirmReward tile a reward, in place of what it held.
 void ShowRewards(Node& list, const RewardList& rewards, float tileSize = 130);
+
+// The reward row of a confirm popup, the only child of `scroll`. Up to three tiles stand still and the row fits
+// them; with more the row is 160 units a tile, less 12, and scrolls back to its start.
+void ShowRewardRow(ScrollView& scroll, Node& row, const RewardList& rewards);
 
 }  // namespace game

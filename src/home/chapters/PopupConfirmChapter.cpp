@@ -152,10 +152,7 @@ void PopupConfirmChapter::ReloadGameData() const {
 
 void PopupConfirmChapter::InitConfirmRewards() {
     rewards = confirmLevel.winRewards;
-    ShowRewards(Child("rewardsRect"), rewards);
-    ScrollView& scroll = Get<ScrollView>("scrollRect");
-    scroll.scrolls = std::ssize(rewards) > kShownRewards;
-    scroll.SetPosition(0);
+    ShowRewardRow(Get<ScrollView>("scrollRect"), Child("rewardsRect"), rewards);
 }
 
 void PopupConfirmChapter::Close() {

@@ -44,8 +44,6 @@ public:
     void OnLateUpdate() override;
 
 private:
-    static constexpr int kShownRewards = 3;  // more than these, and the row scrolls
-
     void SetUp(int levelId, int nextMode, int chapterId);
     void ChangeConfirmDataTo(STORYMODE mode);
     void ReloadGameData() const;

@@ -1,5 +1,7 @@
 #include "home/chest/PopupOpenChestLandscape.h"
 
+#include <span>
+
 #include "battle_ui/powerups/PowerupData.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/storage/Settings.h"
@@ -28,6 +30,21 @@ struct Prizes {
 };
 constexpr Prizes kGold{500, 1000, 2000};
 constexpr Prizes kGems{10, 20, 50};
+
+// One stage of a scale that overshoots and settles.
+struct BounceStep {
+    float scale;
+    float seconds;
+};
+
+// The chest swells past its size and settles; the lose button, shown late, does the same more slowly.
+constexpr std::array kChestBounce{BounceStep{1.2f, 0.4f}, BounceStep{0.9f, 0.15f}, BounceStep{1, 0.1f}};
+constexpr std::array kLoseBounce{BounceStep{1.3f, 0.5f}, BounceStep{0.8f, 0.35f}, BounceStep{1, 0.2f}};
+
+// Plays the stages one after the other in game time, for as long as `owner` lasts.
+Routine Bounce(const Component* owner, Node* node, std::span<const BounceStep> steps) {
+    for (const BounceStep& step : steps) co_await Tween(*owner, step.seconds).ScaleTo(*node, step.scale);
+}
 
 std::string RewardLabel(int index) {
     return fmt::format("tvRws{}", index);
@@ -105,13 +122,12 @@ void PopupOpenChestLandscape::SetTextReward() {
     }
 }
 
+// The chest's pop runs beside the wait, so it opens two seconds after the popup is up, however long the pop takes.
 Routine PopupOpenChestLandscape::OpenChest() {
     Node& chest = Child("chestAnim");
     Skeleton& figure = chest.Get<Skeleton>();
     figure.Play(animIdle, {.mixSeconds = 0});
-    co_await Tween(*this, 0.4f).ScaleTo(chest, 1.2f);
-    co_await Tween(*this, 0.15f).ScaleTo(chest, 0.9f);
-    co_await Tween(*this, 0.1f).ScaleTo(chest, 1);
+    StartRoutine(Bounce(this, &chest, kChestBounce));
     co_await Seconds(2);
 
     figure.Play(animOpen);
@@ -136,9 +152,7 @@ Routine PopupOpenChestLandscape::OpenChest() {
     Node& lose = Child("buttonLose");
     lose.scale = Vec2{0.1f};
     lose.SetActive(true);
-    co_await Tween(*this, 0.5f).ScaleTo(lose, 1.3f);
-    co_await Tween(*this, 0.35f).ScaleTo(lose, 0.8f);
-    co_await Tween(*this, 0.2f).ScaleTo(lose, 1);
+    co_await Bounce(this, &lose, kLoseBounce);
 }
 
 void PopupOpenChestLandscape::OnWatchClick() {

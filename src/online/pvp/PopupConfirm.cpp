@@ -21,8 +21,6 @@
 namespace game {
 namespace {
 
-constexpr int kTilesWithoutScrolling = 3;
-
 std::string AvatarName(std::string_view side, UnitType type) {
     return fmt::format("{}{}", side, ToInt(type) - ToInt(UnitType::MINER));
 }
@@ -118,10 +116,7 @@ void PopupConfirm::ShowArmy(UnitType type) const {
 
 void PopupConfirm::ShowRewardRow() {
     rewards = isTournament ? PvpLevelData::Instance().tournamentWinRewardsList : level.winRewards;
-    ShowRewards(Child("rewardsRect"), rewards);
-    ScrollView& scroll = Get<ScrollView>("scrollRect");
-    scroll.scrolls = std::ssize(rewards) > kTilesWithoutScrolling;
-    scroll.SetPosition(0);
+    game::ShowRewardRow(Get<ScrollView>("scrollRect"), Child("rewardsRect"), rewards);
 }
 
 void PopupConfirm::OnQuickmatchPvpClick() {

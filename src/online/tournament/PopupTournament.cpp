@@ -115,7 +115,7 @@ void PopupTournament::OnEnrollClick() {
     setup_ = StartRoutine(SetupFirstRound());
     SetVisible("enrollButton", false);
     Delay(kEnrolSeconds, [this] {
-        SetText("tvPlay", Localize("tournament_play_round", PvpLevelData::Instance().currentRound + 1));
+        ShowRoundToPlay();
         SetVisible("playButton", true);
         if (PopupLoading* loading = PopupLoading::Existing()) return loading->Hide([this] { AnnounceOpponent(); });
         AnnounceOpponent();
@@ -136,6 +136,13 @@ Routine PopupTournament::SetupFirstRound() {
     }
 }
 
+// The play button names the round that the player is about to play.
+void PopupTournament::ShowRoundToPlay() const {
+    const int round = PvpLevelData::Instance().currentRound;
+    SetText("playButton/label",
+            round == kFinalRound ? Localize("tournament_play_final") : Localize("tournament_play_round", round + 1));
+}
+
 // The first round as it went: the player's place and line in cyan, the others in red, and the losers beaten.
 void PopupTournament::ShowFirstRoundDecided(bool greyLosers) {
     Slot(1, 0).SetInfo(nullptr, true);
@@ -153,7 +160,7 @@ void PopupTournament::ShowFirstRoundDecided(bool greyLosers) {
 
 void PopupTournament::SetupSemiFinal() {
     const auto& winners = PvpLevelData::Instance().playerWinIn1stRound;
-    SetText("tvPlay", Localize("tournament_play_round", PvpLevelData::Instance().currentRound + 1));
+    ShowRoundToPlay();
     for (int place = 0; place < 2; ++place) Slot(3, place).SetUnknown();
     ShowFirstRoundDecided(false);
     tournamentPlayer = BotAt(winners.at(1));
@@ -168,7 +175,7 @@ void PopupTournament::SetupSemiFinal() {
 // The other semi-final is drawn anew each time the final is set up.
 void PopupTournament::SetupFinal() {
     const auto& winners = PvpLevelData::Instance().playerWinIn1stRound;
-    SetText("tvPlay", Localize("tournament_play_final"));
+    ShowRoundToPlay();
     ShowFirstRoundDecided(true);
     for (int place = 1; place < kSecondRoundPlaces; ++place) {
         Slot(2, place).SetInfo(BotAt(winners.at(place)), false);

@@ -37,6 +37,7 @@ private:
     Routine SetupFirstRound();
     void SetupSemiFinal();
     void SetupFinal();
+    void ShowRoundToPlay() const;
     void ShowFirstRoundDecided(bool greyLosers);
     Routine StartRound();
 

@@ -5,7 +5,6 @@
 #include "engine/storage/Settings.h"
 #include "engine/ui/widgets/ScrollView.h"
 #include "foundation/Const.h"
-#include "foundation/GlobalSetting.h"
 #include "foundation/analytics/Vocabulary.h"
 #include "foundation/effects/EffectUIManager.h"
 #include "foundation/language/GameLanguage.h"
@@ -85,7 +84,7 @@ void PowerUpShop::HandleFreeBooster() {
 }
 
 void PowerUpShop::OnOutOfMoveClick() const {
-    GlobalSetting::Instance().ShowToast(Localize("notice_out_of_move"));
+    EffectUIManager::Instance().SpawnMess(Localize("notice_out_of_move"));
 }
 
 void PowerUpShop::SnapTo(int index) {

@@ -1,7 +1,6 @@
 #include "shop/store/GoldPackShop.h"
 
 #include "engine/storage/Settings.h"
-#include "foundation/GlobalSetting.h"
 #include "foundation/analytics/GlobalEventManager.h"
 #include "foundation/effects/EffectUIManager.h"
 #include "foundation/language/GameLanguage.h"
@@ -33,7 +32,7 @@ void GoldPackShop::OnBuyClick() const {
     } else if (!IsPackTaken(PackFlag::STARTER)) {
         PopupLimitedStarterPack::Instance().Show();
     } else {
-        GlobalSetting::Instance().ShowToast(Localize("notice_not_enough_gem"));
+        EffectUIManager::Instance().SpawnMess(Localize("notice_not_enough_gem"));
     }
 }
 

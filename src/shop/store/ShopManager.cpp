@@ -112,7 +112,7 @@ void ShopManager::RefreshFreeGold() const {
 }
 
 void ShopManager::OnVideoGoldClick() {
-    if (!FreeGoldLeft()) return GlobalSetting::Instance().ShowToast(Localize("notice_out_of_move"));
+    if (!FreeGoldLeft()) return EffectUIManager::Instance().SpawnMess(Localize("notice_out_of_move"));
     WatchVideo(*this, AdsLocation::FreeCoinUpgrade, [this] { HandleVideoGoldClose(); });
 }
 

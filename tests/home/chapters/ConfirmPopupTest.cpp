@@ -2,6 +2,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/ScrollView.h"
 #include "foundation/popups/PopupManager.h"
 #include "home/chapters/PopupConfirmChapter.h"
 #include "home/story/ChapterData.h"
@@ -47,6 +48,18 @@ TEST_F(ConfirmPopupTest, EachDifficultyShowsItsOwnEnemyAndAWonOneNoLongerPaysBoo
     EXPECT_EQ(Count(Selected().winRewards, REWARDTYPE::GOLD), 1);
     EXPECT_FALSE(play.IsShown("enemy_GIANT/avatar"));
     EXPECT_EQ(play.Widget("enemy_GIANT/notAllowed/caption").text, "Not allowed");
+}
+
+TEST_F(ConfirmPopupTest, FourRewardsScrollAndThreeStandStill) {
+    const auto scrolls = [this] { return dynamic_cast<ScrollView&>(*play.Widget("scrollRect").widget).CanMove(); };
+    OpenLevel(4, "level5");
+    ASSERT_EQ(Selected().winRewards.size(), 4u);
+    EXPECT_FLOAT_EQ(play.Widget("rewardsRect").widget->Size().x, 628);
+    EXPECT_TRUE(scrolls());
+
+    Play("tap btnClose \n wait 1 \n press level4/button \n wait 0.5");
+    ASSERT_EQ(Selected().winRewards.size(), 3u);
+    EXPECT_FALSE(scrolls());
 }
 
 TEST_F(ConfirmPopupTest, TheTutorialLevelsAreNotPlayedAgainOnNormal) {

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "battle_ui/powerups/PowerupData.h"
+#include "engine/anim/Skeleton.h"
 #include "foundation/player/PlayerData.h"
 #include "foundation/popups/PopupManager.h"
 #include "home/chest/PopupOpenChestLandscape.h"
@@ -73,6 +74,25 @@ TEST_F(StarChestTest, TheFirstChestHoldsTheBestOfEverythingAndLaterOnesVary) {
     EXPECT_EQ(gold, (std::set<int>{500, 1000, 2000}));
     EXPECT_EQ(boosters, (std::set<std::pair<int, int>>{{0, 1}, {0, 2}, {1, 1}}));
     EXPECT_EQ(shownFirst.size(), 3u) << "the order of the three is shuffled";
+}
+
+// The chest swells while the first wait runs, so nothing after it comes late: it opens two seconds after the popup is
+// up, the labels rise 0.7 s later, the watch button comes as they land and the lose button half a second after.
+TEST_F(StarChestTest, TheOpeningKeepsItsTimesWhileTheChestSwells) {
+    OpenMap(10, false);
+    play.Wait(1);
+    PopupOpenChestLandscape& popup = PopupOpenChestLandscape::Instance();
+    popup.Show({});
+    const auto shown = [this](std::string_view name) { return [this, name] { return play.IsShown(name); }; };
+    const double opened =
+        play.Until([&popup] { return popup.Get<Skeleton>("chestAnim").CurrentClip() == "open"; }, "the chest opens");
+    EXPECT_GT(opened, 2) << "the wait starts once the popup's show is over";
+    EXPECT_LT(opened, 2.4) << "the chest's swell is not waited for";
+
+    constexpr double kFrame = 1.5 / 60;
+    EXPECT_NEAR(play.Until(shown("tvRws0"), "the labels"), 0.7, kFrame);
+    EXPECT_NEAR(play.Until(shown("buttonWatch"), "the watch button"), 1.5, kFrame);
+    EXPECT_NEAR(play.Until(shown("buttonLose"), "the lose button"), 0.5, kFrame);
 }
 
 using StarChestCloud = OnlineTest;
