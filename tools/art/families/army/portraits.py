@@ -2,7 +2,7 @@
 from paper import ENEMY, PARCHMENT, PLAYER, WHITE, box, flat, highlight, line, place, polygon, radial, shade, star
 
 from . import weapons
-from .skeleton import BUILDS, assemble
+from .skeleton import BUILDS, NODE_SCALE, assemble
 from .sketch import cut, dye, extent
 from .themes import PLAIN, THEMES
 from .wardrobe import outfit, statue_guard
@@ -52,6 +52,13 @@ def _bust(kind, drawings):
     scale = min(largest, room / (right - left), room / (-top - waist))
     upper = posed(slot for slot in drawings if not slot.startswith(("leg", "foot")))
     return place(upper, 100 - scale * (left + right) / 2, 200 + scale * waist, scale)
+
+
+def standing(kind, theme, side=PLAYER):
+    """A whole figure of `kind` dressed in `theme`, in its stance and at its size beside the others, on the origin."""
+    build = BUILDS[kind]
+    figure = dye(assemble(outfit(kind, theme), build, build.stance), side)
+    return place(figure, scale=build.scale * build.node_scale / NODE_SCALE)
 
 
 def portrait(out, name, shapes):
