@@ -1,3 +1,4 @@
+#include "engine/ui/widgets/Image.h"
 #include "foundation/GlobalSetting.h"
 #include "foundation/player/PlayerData.h"
 #include "foundation/popups/Notices.h"
@@ -239,6 +240,22 @@ TEST_F(AccountTest, ARestoreWritesAllOrNothing) {
     }
     Press("btnCloud");
     LeaveByTheErrorState();
+}
+
+TEST_F(AccountTest, ThePopupSaysPlainlyWhetherAnybodyIsLoggedIn) {
+    const auto expectShown = [&](const char* name, const char* line, const std::string& picture) {
+        play->Open(kAccountPopup);
+        play->Wait(1);
+        EXPECT_EQ(play->Widget("userName").text, name);
+        EXPECT_EQ(play->Widget("facebookID").text.starts_with(line), true) << play->Widget("facebookID").text;
+        EXPECT_EQ(dynamic_cast<Image&>(*play->Widget("content/avatar").widget).SpriteName(), picture);
+        Press("btnClose");
+        play->Wait(1);
+    };
+    Start();
+    expectShown("Not logged in", "Log in to pick an account", SkinData::GetRandomPlayerAvatar());
+    LogInAndLink("Ada");
+    expectShown("Name: Ada", "Player ID: ", Login().avatarSprite);
 }
 
 TEST_F(AccountTest, ACancelledLoginIsAFailedLogin) {

@@ -68,6 +68,25 @@ TEST_F(WheelAndNewsTest, AFreeSpinPaysTheLandedSlotOnceHoweverTheWheelIsClosed) 
     EXPECT_THAT(play.Popups(), testing::Not(testing::Contains("PopupLuckySpin")));
 }
 
+TEST_F(WheelAndNewsTest, EverySlotReadsUprightWhileTheWheelTurnsAndWhenItStops) {
+    const auto expectUpright = [](const char* when) {
+        for (int slot = 0; slot < 8; ++slot) {
+            const Transform drawn =
+                PopupLuckySpin::Instance().Child(fmt::format("slot{}/tiles", slot)).WorldTransform();
+            EXPECT_NEAR(drawn.xAxis.y / drawn.xAxis.x, 0, 1e-3) << "slot " << slot << " " << when;
+            EXPECT_GT(drawn.xAxis.x, 0) << "slot " << slot << " " << when;
+        }
+    };
+    Start();
+    Play("open PopupLuckySpin\nwait 1.5");
+    expectUpright("at rest");
+    Play("tap btnSpin\nwait 1.3");
+    ASSERT_GT(std::fmod(PopupLuckySpin::Instance().Child("rectSpin").rotation, 360.0f), 10) << "the disc has turned";
+    expectUpright("while turning");
+    Play("until widget btnReward 10\nwait 0.5");
+    expectUpright("landed");
+}
+
 TEST_F(WheelAndNewsTest, ClosingIsIgnoredWhileTheCloseButtonSlidesIn) {
     Start();
     Play("open PopupLuckySpin\nwait 0.6");

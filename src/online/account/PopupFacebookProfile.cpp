@@ -8,13 +8,13 @@
 #include "foundation/player/PlayerData.h"
 #include "online/account/FacebookLoginManager.h"
 #include "online/backend/CloudCopy.h"
+#include "progression/skins/SkinData.h"
 
 namespace game {
 namespace {
 
 constexpr float kPauseSeconds = 1;  // long enough to read what is going on
 constexpr float kPicturePollSeconds = 0.1f;
-constexpr char kDefaultAvatar[] = "icons/account";
 
 FacebookLoginManager& Login() {
     return FacebookLoginManager::Instance();
@@ -166,9 +166,15 @@ void PopupFacebookProfile::ShowAccount() {
     const FacebookLoginManager& login = Login();
     const bool loggedIn = login.isLoggedIn();
     ShowButton(!loggedIn);
-    SetPlainText("userName", Localize("account_name") + (loggedIn ? ": " + login.userName : " "));
-    SetPlainText("facebookID", Localize("player_id") + (loggedIn ? ": " + login.facebookID : " "));
-    SetSprite("avatar", loggedIn && login.avatarIsLoaded ? login.avatarSprite : kDefaultAvatar);
+    SetSprite("avatar", loggedIn && login.avatarIsLoaded ? login.avatarSprite : SkinData::GetRandomPlayerAvatar());
+    if (!loggedIn) {
+        // Bare "Name" and "Player ID" lines would read as an account with nothing in it.
+        SetKey("userName", "account_logged_out");
+        SetKey("facebookID", "account_logged_out_note");
+        return;
+    }
+    SetPlainText("userName", Localize("account_name") + ": " + login.userName);
+    SetPlainText("facebookID", Localize("player_id") + ": " + login.facebookID);
 }
 
 void PopupFacebookProfile::ShowWarning(bool isWarning, const UserData& dictData) {

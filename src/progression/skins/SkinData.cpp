@@ -13,7 +13,7 @@ namespace {
 
 constexpr SavedJson kRecord{Sync::SKINUNIT, Sync::SKINUNIT};
 constexpr char kMigratedKey[] = "RESAVE";
-constexpr char kDefaultAvatar[] = "icons/account";
+constexpr char kDefaultAvatar[] = "avatars/player";
 
 std::vector<UnitType> ReadUnitTypes(const Config& list) {
     std::vector<UnitType> types;

@@ -41,6 +41,8 @@ public:
     // Portraits: of the player's unit in the skin that it wears, and of an enemy's.
     static std::string GetPlayerAvatarUnit(UnitType unit);
     static std::string GetEnemyAvatarUnit(UnitType unit, UnitSkin skin);
+
+    // The player's own picture while no account lends one; also what stands in for a missing portrait.
     static std::string GetRandomPlayerAvatar();
 
     // The picture of a shard, by the ids of a reward. A negative id is a skin or a unit that has yet to be drawn.

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/storage/Settings.h"
+#include "engine/ui/Widgets.h"
 #include "foundation/analytics/Vocabulary.h"
 #include "foundation/effects/EffectUIManager.h"
 #include "foundation/language/GameLanguage.h"
@@ -40,8 +41,10 @@ constexpr int kDoubled = 2;
 constexpr float kCloseSlideSeconds = 1;
 constexpr float kCloseDelaySeconds = 2;
 constexpr float kCloseGrowSeconds = 1;
-constexpr float kSlotRadius = 230;
-constexpr float kSlotTileSize = 104;
+// Upright tiles of this size clear the edges of their slice and the rim at this distance from the hub.
+constexpr float kSlotRadius = 235;
+constexpr float kSlotTileSize = 124;
+constexpr float kSlotAmountSize = 38;  // large enough to be read at a glance while the wheel turns
 
 std::chrono::seconds UntilFreeSpin() {
     // One second less, so that the label never shows a time that has already passed.
@@ -108,10 +111,18 @@ void PopupLuckySpin::ShowSlots() {
         // Slot i sits at posZ degrees clockwise from the top, so that turning the disc by posZ brings it up.
         const float radians = slot.posZ * std::numbers::pi_v<float> / 180;
         place.position = Vec2{kSlotRadius * std::sin(radians), kSlotRadius * std::cos(radians)};
-        place.rotation = -slot.posZ;
-        ShowRewards(Child(fmt::format("slot{}/tiles", slot.id)), slot.reward, kSlotTileSize);
+        Node& tiles = Child(fmt::format("slot{}/tiles", slot.id));
+        ShowRewards(tiles, slot.reward, kSlotTileSize);
+        for (const auto& tile : tiles.Children()) tile->Child<Label>("amount").SetFontSize(kSlotAmountSize);
     }
     disc.rotation = 0;
+    KeepSlotsUpright();
+}
+
+void PopupLuckySpin::KeepSlotsUpright() {
+    // The slots ride round with the disc but turn back by as much, so that no amount is ever read upside down.
+    const float turn = Child("rectSpin").rotation;
+    for (const RewardLuckySpin& slot : rewardLuckySpins) Child(fmt::format("slot{}", slot.id)).rotation = -turn;
 }
 
 void PopupLuckySpin::Opened() {
@@ -185,6 +196,7 @@ void PopupLuckySpin::OnUpdate() {
         Child("rectSpin").rotation = timeRandom;
     }
     if (wasStop) Land();
+    KeepSlotsUpright();
 }
 
 Routine PopupLuckySpin::CoutTimeSpin(float seconds) {

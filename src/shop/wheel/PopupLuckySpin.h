@@ -49,6 +49,7 @@ public:
 private:
     void Opened();
     void ShowSlots();
+    void KeepSlotsUpright();
     void Land();
     void Double();
     Routine CoutTimeSpin(float seconds);

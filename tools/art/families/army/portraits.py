@@ -2,7 +2,7 @@
 from paper import ENEMY, PARCHMENT, PLAYER, WHITE, box, flat, highlight, line, place, polygon, radial, shade, star
 
 from . import weapons
-from .skeleton import BUILDS, assemble
+from .skeleton import BUILDS, NODE_SCALE, assemble
 from .sketch import cut, dye, extent
 from .themes import PLAIN, THEMES
 from .wardrobe import outfit, statue_guard
@@ -30,6 +30,9 @@ AVATARS = (
     ("SWORD", "SILVER", "glad", "#E8A0A0"), ("ARCHER", "BLOODMOON", "calm", "#8A6FB0"),
 )
 AVATAR_CLOTH = (PLAYER, "#58B14B", "#7A5CD6", ENEMY, "#F08A2E")
+# The player's own picture, while no account lends one: a swordman of the player's army, glad to serve. It has no
+# backdrop of its own, so that it sits on whatever fills the frame that holds it.
+PLAYER_AVATAR = ("SWORD", "NONE", "glad", None, PLAYER)
 
 
 def _bust(kind, drawings):
@@ -51,6 +54,13 @@ def _bust(kind, drawings):
     return place(upper, 100 - scale * (left + right) / 2, 200 + scale * waist, scale)
 
 
+def standing(kind, theme, side=PLAYER):
+    """A whole figure of `kind` dressed in `theme`, in its stance and at its size beside the others, on the origin."""
+    build = BUILDS[kind]
+    figure = dye(assemble(outfit(kind, theme), build, build.stance), side)
+    return place(figure, scale=build.scale * build.node_scale / NODE_SCALE)
+
+
 def portrait(out, name, shapes):
     """Writes a 200 by 200 drawing once for each side."""
     out.sprite(f"portraits/{name}", 200, 200, dye(shapes, PLAYER))
@@ -70,16 +80,17 @@ def _unit_shard(kind, theme):
     return place(_shard(theme), -8, -3, 0.85) + flat(box(50, 54, 76, 100, 22), PARCHMENT, outline=3) + place(bust, 50, 52, 0.38)
 
 
-def _avatar(index, kind, skin, mood, colour):
+def _avatar(kind, skin, mood, colour, cloth):
     drawings = outfit(kind, THEMES[skin])
-    backdrop = flat(box(0, 0, 160, 160), radial(80, 70, 110, 110, (0, highlight(colour)), (1, shade(colour, 0.12))))
+    backdrop = colour and flat(box(0, 0, 160, 160),
+                               radial(80, 70, 110, 110, (0, highlight(colour)), (1, shade(colour, 0.12))))
     if kind == "GIANT":
         shoulders = place(drawings["torso"], -20, 170, 0.8)
     else:
         shoulders = (place(drawings["arm_far"], 25, 46, rotation=-20) + place(drawings["torso"], -2, 91)
                      + place(drawings["arm_near"], -26, 46, rotation=20))
     face = drawings["crest"] + shoulders + drawings["head"] + drawings[mood] + drawings["hat"]
-    return backdrop + place(dye(face, AVATAR_CLOTH[index % len(AVATAR_CLOTH)]), 82, 90, 1.12)
+    return (backdrop or "") + place(dye(face, cloth), 82, 90, 1.12)
 
 
 def draw_stills(out):
@@ -93,4 +104,5 @@ def draw_stills(out):
             out.sprite(f"shards/{name}/{kind}", 128, 128, _unit_shard(kind, THEMES[name]))
     portrait(out, "NONE/BASE_ARCHER", _bust("ARCHER", {**outfit("ARCHER", PLAIN), **statue_guard()}))
     for index, look in enumerate(AVATARS):
-        out.sprite(f"avatars/{index}", 160, 160, _avatar(index, *look))
+        out.sprite(f"avatars/{index}", 160, 160, _avatar(*look, AVATAR_CLOTH[index % len(AVATAR_CLOTH)]))
+    out.sprite("avatars/player", 160, 160, _avatar(*PLAYER_AVATAR))
