@@ -1,11 +1,13 @@
 #include "battle/levels/Level.h"
 #include "battle/stats/Player.h"
+#include "engine/ui/widgets/Image.h"
 #include "foundation/player/PlayerData.h"
 #include "progression/avatars/Avatar.h"
 #include "progression/avatars/PopupInfoUnit.h"
 #include "progression/skins/SkinData.h"
 #include "progression/skins/SkinShardData.h"
 #include "progression/talents/TalentGSheet.h"
+#include "progression/talents/TalentIcons.h"
 #include "progression/talents/ValueDisplay.h"
 #include "progression/upgrades/UnitUpgrade.h"
 #include "progression/upgrades/UpgradeUIManager.h"
@@ -117,8 +119,18 @@ TEST_F(ProgressionScreens, ATalentIsBoughtEquippedAndRemoved) {
             tap slot0
             expect text tvTalentCount == "Your talents: 1/3"
             expect text FloatingText0/amount == "+38 HP"
-            expect key unit_talent has "_11@-1@-1_"
-            tap TalentItem1/btnUnequip
+            expect key unit_talent has "_11@-1@-1_")");
+
+    // The talents on a tab look different from each other, and a slot shows its talent's picture by the talent's id.
+    const auto picture = [](const std::string& path) {
+        return UpgradeUIManager::Instance().Get<Image>("body/talents/" + path).SpriteName();
+    };
+    std::set<std::string> pictures;
+    for (int i = 0; i < 3; ++i) pictures.insert(picture(fmt::format("scrollTalent/TalentItem{}/iconUnlock", i)));
+    EXPECT_EQ(pictures.size(), 3u);
+    EXPECT_EQ(picture("slots/slot0/iconTalent"), TalentIcons::Load().OfTalent(11));
+
+    Play(R"(tap TalentItem1/btnUnequip
             expect key unit_talent lacks "11"
             expect shown TalentItem1/btnEquip)");
     EXPECT_EQ(ValueDisplay::Describe(TalentEffect::DAMAGERECEIVED, -15, Row(SWORD)),
