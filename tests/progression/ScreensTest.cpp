@@ -1,16 +1,19 @@
 #include "battle/levels/Level.h"
 #include "battle/stats/Player.h"
 #include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/Showcases.h"
 #include "foundation/player/PlayerData.h"
 #include "progression/avatars/Avatar.h"
 #include "progression/avatars/PopupInfoUnit.h"
 #include "progression/skins/SkinData.h"
 #include "progression/skins/SkinShardData.h"
+#include "progression/skins/screen/PopupBuySkin.h"
 #include "progression/talents/TalentGSheet.h"
 #include "progression/talents/TalentIcons.h"
 #include "progression/talents/ValueDisplay.h"
 #include "progression/upgrades/UnitUpgrade.h"
 #include "progression/upgrades/UpgradeUIManager.h"
+#include "progression/widgets/UnitSelectBar.h"
 #include "support/OnlineTest.h"
 #include "support/ProgressionTest.h"
 
@@ -151,6 +154,23 @@ TEST_F(ProgressionScreens, ATechnologyIsSavedBeforeItsRouletteAndNoneIsSoldAtThe
             press upgradeButton
             until popup PopupNotification
             expect key key_gold == 4000)");
+}
+
+// The giant is bigger than the others on his cards and on the stage alike, and the others go back to their size.
+TEST_F(ProgressionScreens, TheGiantsSkinsAreDrawnAtSizesOfTheirOwn) {
+    Saved().SetInt("highest_level", 40);
+    OpenSkins();
+    const auto zooms = [](UnitType tab) {
+        PopupBuySkin& screen = PopupBuySkin::Instance();
+        screen.Get<UnitSelectBar>("tabs").ChangeTo(tab);
+        return std::pair{screen.Get<FigureShowcase>("body/unitRect/skinBRONZE/preview").zoom,
+                         screen.Get<FigureShowcase>("card/animUnit").zoom};
+    };
+    const auto [giantCard, giantStage] = zooms(GIANT);
+    const auto [swordCard, swordStage] = zooms(SWORD);
+    EXPECT_FLOAT_EQ(giantCard, 0.3f);
+    EXPECT_FLOAT_EQ(swordCard, 0.24f);
+    EXPECT_FLOAT_EQ(giantStage / swordStage, 0.48f / 0.41f);
 }
 
 TEST_F(ProgressionScreens, ASkinIsComparedBoughtAndPutOnByATap) {
