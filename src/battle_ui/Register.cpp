@@ -11,6 +11,7 @@
 #include "battle_ui/powerups/BoosterControler.h"
 #include "battle_ui/powerups/BoosterManager.h"
 #include "battle_ui/powerups/PopupX2Booster.h"
+#include "battle_ui/powerups/PowerupData.h"
 #include "battle_ui/powerups/PowerupDial.h"
 #include "battle_ui/results/PopupEndgameLandscape.h"
 #include "battle_ui/results/PopupStoryEnd.h"
@@ -23,7 +24,7 @@ void RegisterBattleUi(Catalogue& catalogue) {
     RegisterEffects(catalogue);
     catalogue.AddComponents<GameUIManager, HPPanelManager, LevelNotice, PlayerUnitOrderBoardUI, PowerDisplay,
                             TrainButton, ResultBanner>();
-    catalogue.AddComponents<BoosterControler, BoosterManager, InstantOfferRow, LaybelTimeActive>();
+    catalogue.AddComponents<BoosterControler, BoosterManager, InstantOfferRow, LaybelTimeActive, PowerupData>();
     catalogue.AddPopup<PopupX2Booster>([] { PopupX2Booster::Instance().Show(); });
     catalogue.AddPopup<PopupPause>([] { PopupPause::Instance().Show(); });
     catalogue.AddPopup<PopupStoryEnd>([] { PopupStoryEnd::Instance().Show(); });

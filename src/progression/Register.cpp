@@ -2,10 +2,12 @@
 #include "foundation/Catalogue.h"
 #include "progression/avatars/Avatar.h"
 #include "progression/avatars/PopupInfoUnit.h"
+#include "progression/skins/SkinData.h"
 #include "progression/skins/older/PopupSetSkin.h"
 #include "progression/skins/older/PopupSkinDetail.h"
 #include "progression/skins/screen/PopupBuySkin.h"
 #include "progression/skins/screen/SkinUnitPanel.h"
+#include "progression/statues/SkinStatueManager.h"
 #include "progression/statues/SkinStatuePanel.h"
 #include "progression/talents/TalentDetail.h"
 #include "progression/talents/TalentInfo.h"
@@ -20,7 +22,7 @@ namespace game {
 
 void RegisterProgression(Catalogue& catalogue) {
     catalogue.AddComponents<CharacterData, Avatar, UnitCard, UnitSelectBar, UpgradeInfo, TalentInfo, TalentDetail,
-                            SkinUnitPanel, SkinStatuePanel>();
+                            SkinUnitPanel, SkinStatuePanel, SkinData, SkinStatueManager>();
 
     catalogue.AddPopup<UpgradeUIManager>([] { UpgradeUIManager::Instance().Show(); });
     catalogue.AddPopup<UpgradeEliteInfo>([] { UpgradeEliteInfo::Instance().ShowEliteInfo(); });

@@ -1,5 +1,7 @@
 #include "battle/camera/ScreenMngr.h"
+#include "battle/enemy/EnemyControl.h"
 #include "battle/field/GoldPile.h"
+#include "engine/audio/Audio.h"
 #include "foundation/Const.h"
 #include "home/story/ChapterData.h"
 #include "support/BattleTest.h"
@@ -158,7 +160,11 @@ TEST_F(BattleFlow, TheTroopsThatArriveAreThoseFirstOffered) {
 
     Place(GIANT, true, 12);
     for (int i = 0; i < 10; ++i) Game().CheckInstantTroops();
+    int calls = 0;
+    The<Audio>().played.Subscribe(Game(),
+                                  [&](const std::string& clip) { calls += clip == EnemyControl::reinforceClip; });
     Game().InstantTroopsActive();
+    EXPECT_EQ(calls, 2);  // the portal's and the troops' own
     play.Wait(4);
     const auto arrived = Game().GetPlayerTypeUnitList(offered);
     ASSERT_EQ(std::ssize(arrived), count);

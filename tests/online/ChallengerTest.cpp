@@ -48,6 +48,11 @@ TEST_F(ChallengerTest, TheNoticesComeADayAfterTheLastSaveOrAtElevenOClock) {
         // An unreadable stamp counts as none: the time of day is now's.
         {"half past two", "2026-01-06T09:50:00", "2026-01-06T10:10:00", "2026-01-06T23:00:00", "2026-01-06T23:00:00"},
     };
+    // A profile that holds every record sends nothing as it starts, so the stamp of its last save stands.
+    Play(R"(set SKIN_UNIT_JSON "[{\"type\":0,\"unitUnlockedList\":[2,3,4,5,6,7]}]"
+            set SKIN_STATUE_JSON "{\"Equip\":[1],\"Bought\":[1]}"
+            set ACHIEVEMENT_DATA "{}"
+            set RESAVE "TRUE")");
     for (const auto& times : cases) {
         Play(fmt::format("set LAST_UPDATE_TIME \"{}\" \n set SAVE_LOCAL_TIME_20 null", times.lastSave));
         StartAtHome();

@@ -2,6 +2,7 @@
 #include "progression/skins/SkinShardData.h"
 #include "progression/statues/SkinStatueManager.h"
 #include "progression/talents/TalentGSheet.h"
+#include "progression/talents/TalentIcons.h"
 #include "progression/talents/TalentUnlock.h"
 #include "progression/technology/Research.h"
 #include "progression/upgrades/UnitUpgrade.h"
@@ -142,12 +143,16 @@ TEST_F(ProgressionRecords, RollsFollowTheWeightsAndStopAtTheMaxima) {
 TEST_F(ProgressionContent, EveryTalentAndSkinHasItsTextsAndPictures) {
     Start();
     const auto exists = [&](const std::string& sprite) { return play.GetResources().Find("Art/" + sprite + ".svg"); };
+    const TalentIcons icons = TalentIcons::Load();
+    std::set<std::string> talentPictures;
     for (int id = 1; id <= 70; ++id) {
         const TalentData* talent = TalentGSheet::Instance().GetTalentDataByID(id);
         ASSERT_NE(talent, nullptr) << id;
         EXPECT_THAT(talent->Title() + talent->Description(), testing::Not(testing::HasSubstr("{")));
-        EXPECT_TRUE(exists(talent->Icon())) << id;
+        EXPECT_TRUE(exists(icons.OfTalent(id))) << id;
+        talentPictures.insert(icons.OfTalent(id));
     }
+    EXPECT_EQ(talentPictures.size(), 10u);
     ASSERT_EQ(SkinData::Instance().SkinPropertyData.size(), 18u);
     for (const SkinProperty& skin : SkinData::Instance().SkinPropertyData) {
         EXPECT_EQ(&skin, SkinData::Instance().GetSkinProperty(skin.type));

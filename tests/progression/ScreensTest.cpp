@@ -1,14 +1,19 @@
 #include "battle/levels/Level.h"
 #include "battle/stats/Player.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/Showcases.h"
 #include "foundation/player/PlayerData.h"
 #include "progression/avatars/Avatar.h"
 #include "progression/avatars/PopupInfoUnit.h"
 #include "progression/skins/SkinData.h"
 #include "progression/skins/SkinShardData.h"
+#include "progression/skins/screen/PopupBuySkin.h"
 #include "progression/talents/TalentGSheet.h"
+#include "progression/talents/TalentIcons.h"
 #include "progression/talents/ValueDisplay.h"
 #include "progression/upgrades/UnitUpgrade.h"
 #include "progression/upgrades/UpgradeUIManager.h"
+#include "progression/widgets/UnitSelectBar.h"
 #include "support/OnlineTest.h"
 #include "support/ProgressionTest.h"
 
@@ -117,8 +122,18 @@ TEST_F(ProgressionScreens, ATalentIsBoughtEquippedAndRemoved) {
             tap slot0
             expect text tvTalentCount == "Your talents: 1/3"
             expect text FloatingText0/amount == "+38 HP"
-            expect key unit_talent has "_11@-1@-1_"
-            tap TalentItem1/btnUnequip
+            expect key unit_talent has "_11@-1@-1_")");
+
+    // The talents on a tab look different from each other, and a slot shows its talent's picture by the talent's id.
+    const auto picture = [](const std::string& path) {
+        return UpgradeUIManager::Instance().Get<Image>("body/talents/" + path).SpriteName();
+    };
+    std::set<std::string> pictures;
+    for (int i = 0; i < 3; ++i) pictures.insert(picture(fmt::format("scrollTalent/TalentItem{}/iconUnlock", i)));
+    EXPECT_EQ(pictures.size(), 3u);
+    EXPECT_EQ(picture("slots/slot0/iconTalent"), TalentIcons::Load().OfTalent(11));
+
+    Play(R"(tap TalentItem1/btnUnequip
             expect key unit_talent lacks "11"
             expect shown TalentItem1/btnEquip)");
     EXPECT_EQ(ValueDisplay::Describe(TalentEffect::DAMAGERECEIVED, -15, Row(SWORD)),
@@ -139,6 +154,23 @@ TEST_F(ProgressionScreens, ATechnologyIsSavedBeforeItsRouletteAndNoneIsSoldAtThe
             press upgradeButton
             until popup PopupNotification
             expect key key_gold == 4000)");
+}
+
+// The giant is bigger than the others on his cards and on the stage alike, and the others go back to their size.
+TEST_F(ProgressionScreens, TheGiantsSkinsAreDrawnAtSizesOfTheirOwn) {
+    Saved().SetInt("highest_level", 40);
+    OpenSkins();
+    const auto zooms = [](UnitType tab) {
+        PopupBuySkin& screen = PopupBuySkin::Instance();
+        screen.Get<UnitSelectBar>("tabs").ChangeTo(tab);
+        return std::pair{screen.Get<FigureShowcase>("body/unitRect/skinBRONZE/preview").zoom,
+                         screen.Get<FigureShowcase>("card/animUnit").zoom};
+    };
+    const auto [giantCard, giantStage] = zooms(GIANT);
+    const auto [swordCard, swordStage] = zooms(SWORD);
+    EXPECT_FLOAT_EQ(giantCard, 0.3f);
+    EXPECT_FLOAT_EQ(swordCard, 0.24f);
+    EXPECT_FLOAT_EQ(giantStage / swordStage, 0.48f / 0.41f);
 }
 
 TEST_F(ProgressionScreens, ASkinIsComparedBoughtAndPutOnByATap) {

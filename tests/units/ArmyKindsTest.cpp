@@ -196,13 +196,20 @@ TEST_F(Kinds, AStatueArcherStepsOutToShootAndIsBoostedOnlyOnce) {
     EXPECT_EQ(guard.damage, damage);
 
     PlayerSide().SetGlobalOrderRetreat(false);
+    guard.attackSpeed = 1.5f;  // his walk and stand keep the pace of his shots
     const UnitBase& raider = Dummy(SWORD, kEnemy, -17, guard.z);
     Until([&] { return guard.state == UnitState::ATTACKING; });
     EXPECT_FLOAT_EQ(guard.x, -20.75f + 0.2f * guard.z);
     NextBlowOn(raider);
+    const float shotRate = guard._skeleton->rate;
+    ASSERT_NE(shotRate, 1);
     WipeOut(kEnemy);
+    Until([&] { return guard.state == UnitState::RETREAT && guard._skeleton->CurrentClip() == "Archer/walk"; });
+    EXPECT_FLOAT_EQ(guard._skeleton->rate, shotRate);
     play.Wait(4);
     EXPECT_FLOAT_EQ(guard.x, -23 + 0.2f * guard.z);
+    EXPECT_EQ(guard._skeleton->CurrentClip(), "Archer/Archer_idle");
+    EXPECT_FLOAT_EQ(guard._skeleton->rate, shotRate);
 }
 
 TEST_F(Kinds, AMageKeepsHisMinionsUpToTheCapAndTheyOutliveHim) {

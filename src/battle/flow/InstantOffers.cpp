@@ -5,6 +5,7 @@
 #include "battle/enemy/EnemyControl.h"
 #include "battle/statue/Goal.h"
 #include "battle_ui/offers/InstantOfferRow.h"
+#include "foundation/sound/SoundManager.h"
 #include "foundation/util/FunctionCommon.h"
 
 namespace game {
@@ -58,6 +59,8 @@ void GameManager::InstantTroopsActive() {
                        .interval = kTroopsArrivalSeconds / static_cast<float>(std::max(instantTroopsValue, 1)),
                        .skin = UnitSkin::GOLD,
                        .isBooster = true});
+    // The portal has sounded the call already; the troops that were paid for sound it once more, from the start.
+    SoundManager::Instance().PlaySfxRewind(EnemyControl::reinforceClip);
 }
 
 void GameManager::InstantHealActive() {

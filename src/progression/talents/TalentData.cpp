@@ -51,10 +51,6 @@ int TalentData::GemPrice() const {
     return unlockLevel / kLevelsPerPriceStep * kGemsPerPriceStep;
 }
 
-std::string TalentData::Icon() const {
-    return fmt::format("talents/{}/{}", EnumName(unit), EnumName(effect.front()));
-}
-
 std::string TalentData::Title() const {
     return Localize(TextKey(*this) + "_name");
 }

@@ -35,7 +35,6 @@ struct TalentData {
     int GemPrice() const;
 
     // What the player sees of it.
-    std::string Icon() const;
     std::string Title() const;
     std::string Description() const;
 };

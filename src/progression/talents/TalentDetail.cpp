@@ -3,15 +3,16 @@
 #include "battle/stats/Character.h"
 #include "foundation/language/GameLanguage.h"
 #include "progression/talents/TalentGSheet.h"
+#include "progression/talents/TalentIcons.h"
 #include "progression/upgrades/UnitUpgrade.h"
 
 namespace game {
 
-void TalentDetail::InitData(const Character& unit, int slot) {
+void TalentDetail::InitData(const Character& unit, int slot, const TalentIcons& icons) {
     const TalentData* talent = TalentGSheet::Instance().GetTalentDataByID(unit.GetTalent(slot));
     isLocked = unit.GetTalent(slot) == kSlotLocked;
 
-    SetSprite("iconTalent", talent ? talent->Icon() : "");
+    SetSprite("iconTalent", talent ? icons.OfTalent(talent->id) : "");
     SetVisible("iconEmpty", !talent && !isLocked);
     SetVisible("iconLock", isLocked);
     SetVisible("iconShop", isLocked && slot == kShopSlot);

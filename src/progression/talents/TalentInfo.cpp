@@ -8,6 +8,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "progression/talents/TalentDetail.h"
 #include "progression/talents/TalentGSheet.h"
+#include "progression/talents/TalentIcons.h"
 #include "progression/talents/TalentItem.h"
 #include "progression/talents/ValueDisplay.h"
 #include "progression/upgrades/UnitUpgrade.h"
@@ -25,6 +26,7 @@ TalentDetail& SlotOf(const View& row, int slot) {
 }  // namespace
 
 void TalentInfo::OnCreate() {
+    listIconTalent = TalentIcons::Load();
     for (int i = 0; i < TalentGSheet::kTalentsPerGroup; ++i) {
         listTalentItem.push_back(&AddRow<TalentItem>("scrollTalent", "progression/upgrades/TalentItem"));
     }
@@ -43,9 +45,9 @@ void TalentInfo::ShowTalentInfo() {
     for (int i = 0; i < std::ssize(listTalentItem); ++i) {
         const TalentData* talent = TalentGSheet::Instance().GetTalentDatabyIndexType(Panel().ShownType(), i);
         listTalentItem[i]->SetVisible("", talent != nullptr);
-        if (talent) listTalentItem[i]->InitData(*talent, unit);
+        if (talent) listTalentItem[i]->InitData(*talent, unit, listIconTalent.AtPosition(i));
     }
-    for (int slot = 0; slot < kTalentSlots; ++slot) SlotOf(*this, slot).InitData(unit, slot);
+    for (int slot = 0; slot < kTalentSlots; ++slot) SlotOf(*this, slot).InitData(unit, slot, listIconTalent);
     SetText("tvTalentCount",
             fmt::format("{0}: {1}/3", Localize("upgrade_your_talents"), unit.EquippedTalents().size()));
 }
@@ -60,14 +62,14 @@ void TalentInfo::SetMaskEquipOn(const TalentData& talent) {
     SetMaskEquipOff();
     mask = GetNode().FindAbove<BasePopup>()->AddRow("", "progression/upgrades/EquipMask");
     mask->OnTap("", [this] { SetMaskEquipOff(); });
-    mask->SetSprite("chosenIcon", talent.Icon());
+    mask->SetSprite("chosenIcon", listIconTalent.OfTalent(talent.id));
     mask->SetText("chosenName", talent.Title());
     mask->Get<Widget>("choices").SetCanvasPosition(Get<Widget>("slots").CanvasPosition());
 
     const Character& unit = Panel().ShownCharacter();
     for (int slot = 0; slot < kTalentSlots; ++slot) {
         TalentDetail& choice = SlotOf(*mask, slot);
-        choice.InitData(unit, slot);
+        choice.InitData(unit, slot, listIconTalent);
         choice.OfferAsChoice([this, &talent, slot] { Equip(talent, slot); });
     }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/ui/View.h"
 #include "foundation/Prelude.h"
+#include "progression/talents/TalentIcons.h"
 
 namespace game {
 
@@ -29,6 +30,7 @@ private:
     void Equip(const TalentData& talent, int slot);
 
     std::vector<TalentItem*> listTalentItem;
+    TalentIcons listIconTalent;
     Handle<View> mask;
 };
 

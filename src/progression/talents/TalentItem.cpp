@@ -28,14 +28,14 @@ TalentInfo& TalentItem::Panel() const {
     return *GetNode().FindAbove<TalentInfo>();
 }
 
-void TalentItem::InitData(const TalentData& talent, const Character& unit) {
+void TalentItem::InitData(const TalentData& talent, const Character& unit, const std::string& icon) {
     talentId_ = talent.id;
     const bool reached = unit.LEVEL() + 1 >= talent.unlockLevel;
     const bool bought = TalentUnlock::Instance().IsUnlock(talent.unit, talent.id);
     const bool equipped = reached && std::ranges::count(unit.EquippedTalents(), &talent) > 0;
 
     SetSprite("", equipped ? "ui/card_selected" : reached ? "ui/card" : "ui/card_locked");
-    SetSprite("iconUnlock", talent.Icon());
+    SetSprite("iconUnlock", icon);
     SetText("tvName", talent.Title());
     SetText("tvDesc", talent.Description());
     SetText("tvLevelUnlock", fmt::format("{0} {1}", Localize("txt_unlock_at_level"), talent.unlockLevel));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/ui/View.h"
 #include "foundation/Prelude.h"
 
@@ -14,7 +16,7 @@ struct TalentData;
 class TalentItem : public View {
 public:
     // `unit` is the row that holds the slots.
-    void InitData(const TalentData& talent, const Character& unit);
+    void InitData(const TalentData& talent, const Character& unit, const std::string& icon);
 
     void OnCreate() override;
 

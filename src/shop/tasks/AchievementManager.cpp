@@ -88,7 +88,9 @@ bool AchievementManager::Claim(ACHIEVEMENTTYPE type) {
     return true;
 }
 
+// The day's check may come before the manager has read the store, so it reads it first.
 void AchievementManager::ResetDailyAchievement() {
+    Load();
     for (auto& [type, record] : dataDict) {
         if (IsDaily(type)) record.Reset();
     }

@@ -72,9 +72,13 @@ UnitBase* BaseArcher::FindSuitableEnemy() {
     return nearest && RangeToTarget(*nearest) <= attackRange ? nearest : nullptr;
 }
 
+// Neither the stand nor the walk sets the play rate, so a guard goes on at the pace of his last shot.
 void BaseArcher::PlayIdleAnimation() {
-    _skeleton->rate = 1;
     PlayLoop(_animIdle.at(0));
+}
+
+void BaseArcher::PlayMoveAnimation() {
+    PlayLoop(_animWalk.at(0));
 }
 
 void BaseArcher::OnActionEvent(std::string_view event) {

@@ -16,6 +16,7 @@ public:
     void Spawn(const SpawnArgs& args) override;
     void UpdateUnitBehaviour() override;
     void PlayIdleAnimation() override;
+    void PlayMoveAnimation() override;
     void OnActionEvent(std::string_view event) override;
     UnitBase* FindSuitableEnemy() override;
     void MultiplyATKDamage(int multiplier, float duration) override;

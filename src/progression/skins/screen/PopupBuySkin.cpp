@@ -19,6 +19,7 @@ namespace game {
 void PopupBuySkin::Configure(const Config& fields) {
     fields.Read("startSelectType", startSelectType);
     fields.Read("lockedList", lockedList);
+    fields.Read("previewSizes", previewSizes);
 }
 
 void PopupBuySkin::ShowPopupSkin() {
@@ -28,7 +29,7 @@ void PopupBuySkin::ShowPopupSkin() {
     EnterProgressionScreen();
 
     SkinUnitPanel& units = Get<SkinUnitPanel>("body");
-    units.Build(lockedList);
+    units.Build(lockedList, previewSizes);
 
     const bool teach = SkinTutorial::IsDue();
     UnitSelectBar& tabs = Get<UnitSelectBar>("tabs");

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "foundation/popups/SingletonPopup.h"
+#include "progression/skins/screen/SkinPreviewSizes.h"
 #include "units/UnitType.h"
 
 namespace game {
@@ -26,6 +27,7 @@ private:
 
     UnitType startSelectType = UnitType::SWORD;
     std::vector<UnitSkin> lockedList;
+    SkinPreviewSizes previewSizes;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "progression/skins/screen/SkinTutorial.h"
 
 #include "engine/ui/Widgets.h"
+#include "engine/ui/widgets/Showcases.h"
 #include "foundation/GlobalSetting.h"
 #include "progression/skins/SkinData.h"
 #include "progression/skins/screen/SkinUnitItem.h"
@@ -34,7 +35,7 @@ void SkinTutorial::ShowTutorial() {
 
     SkinUnitItem& copy = Child("tutorialItem").Add<SkinUnitItem>();
     copy.SetItemInfomation(original.Data(), false);
-    copy.Set(kUnit);
+    copy.Set(kUnit, original.Get<FigureShowcase>("preview").zoom);
     copy.Refresh(false);
     copy.SetKey("priceDisplay", "skin_free");
     copy.OnTap("", [this] { ShowTutorialBuySkin(); });

@@ -1,6 +1,7 @@
 #include "progression/skins/screen/SkinUnitItem.h"
 
 #include "engine/anim/Skeleton.h"
+#include "engine/ui/widgets/Showcases.h"
 #include "progression/skins/SkeletonSkinDatabase.h"
 #include "progression/skins/SkinData.h"
 #include "progression/skins/SkinShardData.h"
@@ -17,10 +18,11 @@ void SkinUnitItem::SetItemInfomation(const SkinProperty& row, bool comingSoon) {
     SetVisible("mask", comingSoon);
 }
 
-void SkinUnitItem::Set(UnitType unit) {
+void SkinUnitItem::Set(UnitType unit, float previewZoom) {
     unitType = unit;
     if (!IsOwned() && Shards() >= ShardsNeeded()) SkinData::Instance().Unlock(unit, itemData.type, true);
 
+    Get<FigureShowcase>("preview").zoom = previewZoom;
     Skeleton& preview = Get<Skeleton>("preview");
     PreviewUnit(preview, unit, itemData.type);
     if (unit == UnitType::GIANT) {

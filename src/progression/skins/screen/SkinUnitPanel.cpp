@@ -2,6 +2,7 @@
 
 #include "battle_ui/rewards/GameReward.h"
 #include "engine/ui/Widgets.h"
+#include "engine/ui/widgets/Showcases.h"
 #include "foundation/analytics/GlobalEventManager.h"
 #include "foundation/effects/EffectUIManager.h"
 #include "foundation/player/PlayerData.h"
@@ -24,7 +25,8 @@ constexpr float kShardShownAfterSeconds = 1.8f;
 
 }  // namespace
 
-void SkinUnitPanel::Build(const std::vector<UnitSkin>& lockedList) {
+void SkinUnitPanel::Build(const std::vector<UnitSkin>& lockedList, const SkinPreviewSizes& sizes) {
+    sizes_ = sizes;
     for (const SkinProperty& row : SkinData::Instance().SkinPropertyData) {
         SkinUnitItem& item = AddRow<SkinUnitItem>("unitRect", "progression/skins/SkinCard");
         item.GetNode().name = fmt::format("skin{}", EnumName(row.type));
@@ -48,7 +50,7 @@ SkinUnitItem* SkinUnitPanel::ItemOf(UnitSkin skin) const {
 
 void SkinUnitPanel::OnUnitTabSeleted(UnitType type) {
     currentType = type;
-    for (SkinUnitItem* item : skinUnitItems) item->Set(type);
+    for (SkinUnitItem* item : skinUnitItems) item->Set(type, sizes_.Card(type));
 
     currentItemSelect = ItemOf(UnitUpgrade::Instance().GetEquipSkinOf(type));
     if (!currentItemSelect) currentItemSelect = ItemOf(UnitSkin::NONE);
@@ -74,6 +76,7 @@ void SkinUnitPanel::UpdateSkinUnitDisplay(const SkinUnitItem& item) {
     UnitCard& card = Get<UnitCard>("card");
     card.ShowUnit(currentType, row.type,
                   GetInfo(currentType, item.IsComingSoon() ? UnitSkin::NONE : row.type, item.IsOwned()));
+    card.Get<FigureShowcase>("animUnit").zoom = sizes_.Stage(currentType);
     card.SetHeading(UnitTitle(currentType, row.type),
                     ToUpper(LevelText(UnitUpgrade::Instance().GetLevel(currentType) + 1)));
     if (currentType == UnitType::MAGE) card.OfferMinionPage(GetMinionInfo());

@@ -4,6 +4,7 @@
 
 #include "engine/ui/View.h"
 #include "foundation/Prelude.h"
+#include "progression/skins/screen/SkinPreviewSizes.h"
 #include "units/UnitType.h"
 
 namespace game {
@@ -14,7 +15,7 @@ class SkinUnitItem;
 class SkinUnitPanel : public View {
 public:
     // Makes a card for each row of the catalogue. The skins of `lockedList` are only announced.
-    void Build(const std::vector<UnitSkin>& lockedList);
+    void Build(const std::vector<UnitSkin>& lockedList, const SkinPreviewSizes& sizes);
 
     void OnUnitTabSeleted(UnitType type);
 
@@ -36,6 +37,7 @@ private:
     std::vector<SkinUnitItem*> skinUnitItems;
     SkinUnitItem* currentItemSelect = nullptr;
     UnitType currentType = UnitType::MINER;
+    SkinPreviewSizes sizes_;
 };
 
 }  // namespace game

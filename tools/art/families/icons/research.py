@@ -1,10 +1,9 @@
 """Technologies and talents."""
-from paper import ellipse, place
+from paper import place
 
-from . import busts, features, gear, signs, tiles, treasure
+from . import features, gear, signs, tiles, treasure
 from .features import marked
-from .kit import (BLUE, BRONZE, CREAM, GREEN, ICE, IRON, NAVY, ORANGE, PINK, PURPLE, RED, SILVER, TEAL, YELLOW, solid,
-                  sticker)
+from .kit import BLUE, BRONZE, GREEN, ICE, NAVY, ORANGE, PINK, PURPLE, RED, SILVER, TEAL, YELLOW
 
 
 def discount():
@@ -30,38 +29,25 @@ def technologies():
 
 
 def talents():
-    stats = {
-        "HP": (GREEN, gear.heart()),
-        "ATK": (RED, gear.tilted(gear.sword())),
-        "ATKSPEED": (ORANGE, gear.swift_sword()),
-        "MOVEMENTSPEED": (TEAL, gear.boot()),
-        "DAMAGERECEIVED": (BLUE, gear.breastplate()),
-    }
-    for_minions = {f"MINION{effect}": (colour, place(busts.minion(), -20, -12, 0.88) + place(picture, 22, 16, 0.7))
-                   for effect, (colour, picture) in stats.items()}
-    return stats | for_minions | {
-        "NONE": (IRON, signs.question_mark()),
-        "TRAINCOST": (PURPLE, discount()),
-        "UNITSTART": (YELLOW, marked(treasure.supply(), signs.plus())),
-        "EXTRAMINION": (PINK, marked(busts.minion(), signs.plus())),
-        "EXTRAGOLD": (NAVY, marked(treasure.sack(), signs.plus())),
-    }
-
-
-def kind_marks():
-    tools = {"MINER": gear.pick, "SWORD": gear.sword, "ARCHER": gear.bow, "SPEAR": gear.spear, "MAGE": gear.staff,
-             "GIANT": gear.club}
-    pictures = {kind: gear.tilted(tool()) for kind, tool in tools.items()} | {"GOAL": gear.statue()}
-    return {kind: place(sticker(solid(ellipse(0, 0, 31), CREAM, 3) + place(picture, scale=0.52), 2), 35, 124)
-            for kind, picture in pictures.items()}
+    """Ten crests, one for each place in a type's group of talents, grander as the talents unlock later: bronze rims
+    for the first four, silver for the next three and gold for the last three."""
+    return [
+        (BRONZE, TEAL, gear.target()),
+        (BRONZE, BLUE, features.helmet()),
+        (BRONZE, GREEN, gear.shield(RED)),
+        (BRONZE, PURPLE, gear.bolt()),
+        (SILVER, NAVY, gear.flame()),
+        (SILVER, GREEN, gear.war_horn()),
+        (SILVER, RED, treasure.gold_star()),
+        (YELLOW, BLUE, treasure.gem()),
+        (YELLOW, RED, treasure.trophy()),
+        (YELLOW, PURPLE, treasure.crown()),
+    ]
 
 
 def build(out):
     for name, (colour, picture) in technologies().items():
         out.sprite(f"technologies/{name}", tiles.SIZE, tiles.SIZE, tiles.tile(tiles.octagon, SILVER, colour, picture))
-    marks = kind_marks()
-    for effect, (colour, picture) in talents().items():
-        talent = tiles.tile(tiles.disc, BRONZE, colour, place(picture, scale=0.9))
-        out.sprite(f"talents/{effect}", tiles.SIZE, tiles.SIZE, talent)
-        for kind, mark in marks.items():
-            out.sprite(f"talents/{kind}/{effect}", tiles.SIZE, tiles.SIZE, talent + mark)
+    for position, (rim, colour, picture) in enumerate(talents()):
+        out.sprite(f"talents/crest{position}", tiles.SIZE, tiles.SIZE,
+                   tiles.tile(tiles.disc, rim, colour, place(picture, scale=0.9)))
