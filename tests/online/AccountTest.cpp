@@ -102,6 +102,20 @@ TEST_F(AccountTest, ProgressTravelsToASecondDevice) {
     EXPECT_EQ(Cloud().at("HIGHEST_LEVEL"), "4");
 }
 
+// Taking a copy that lacks the values that tell copies apart still leaves device and cloud agreeing.
+TEST_F(AccountTest, TakingAnEmptyCloudCopyLeavesNoConflictBehind) {
+    MeetConflict();
+    Database(files.Path() / "backend.db")
+        .Run("DELETE FROM user_data WHERE account = ?", {FacebookLoginManager::Instance().facebookID});
+    Press("btnCloud");
+    AwaitRestart();
+
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_THAT(play->Popups(), IsEmpty()) << "the restored copy is the cloud's own";
+    EXPECT_THAT(Cloud(),
+                testing::IsSupersetOf(services::UserData{{"GEM", "0"}, {"GOLD", "0"}, {"HIGHEST_ENDLESS_LEVEL", "0"}}));
+}
+
 TEST_F(AccountTest, TheFirstAccountTakesTheDevicesProgressAndLaterLoginsLinkAtOnce) {
     StartWithGold("first", 500);
     LogInAndLink("Ada");

@@ -62,6 +62,27 @@ TEST_F(AdsTest, TheGateLetsAnInterstitialThroughOnlyWhenOneIsDue) {
     Play("expect key INTERSTITIAL_ADS_REMOVE == 1\njournal\nexpect entries has {\"name\": \"ads_inter_closed\"}");
 }
 
+// The wait is measured between the moments themselves, not between the seconds that they fall in.
+TEST_F(AdsTest, TheWaitAfterAnAdCountsWholeSecondsOfTheExactSpan) {
+    AskForVideo();
+    Play("until widget btnContinue");
+    ManualCalendar& calendar = play.GetCalendar();
+    const DateTime second = Now() + std::chrono::seconds(1);
+    const auto askAt = [&](double secondsAfter) {
+        calendar.Set(second);
+        calendar.Advance(secondsAfter);
+        AdsManager::Instance().ShowInter([this] { ++closes; });
+    };
+    calendar.Set(second);
+    calendar.Advance(0.5);
+    Play("tap btnContinue\nwait 0.2");  // the video closes between 0.5 and 0.7 s into that second
+
+    askAt(46.4);
+    EXPECT_EQ(std::exchange(closes, 0), 1) << "under 46 seconds, though the stamps are 46 seconds apart";
+    askAt(46.8);
+    EXPECT_EQ(closes, 0) << "over 46 seconds: the cover shows";
+}
+
 TEST_F(AdsTest, TheRemoveAdsOfferLetsTheScreenGoOnWhetherTakenOrDeclined) {
     const auto meetOffer = [&] {
         Saved().SetInt("INTERSTITIAL_ADS_REMOVE", AppConfig::Instance().interAdTimeToDisplay);

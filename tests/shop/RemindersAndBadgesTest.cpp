@@ -109,6 +109,11 @@ TEST_F(RemindersAndBadgesTest, TheWeeklyBadgeShowsWhileTodaysCellIsUnclaimed) {
     EXPECT_TRUE(Noti7day::IsDue(records));
     Saved().SetInt(PlayerData::DayClaimKey(0), 1);
     EXPECT_FALSE(Noti7day::IsDue(records));
+
+    // A new week has begun, and the calendar has yet to clear the last one's claims.
+    for (const Noti7day& record : records) Saved().SetInt(record.key, 1);
+    PlayerData::Instance().SetResetDay(true);
+    EXPECT_TRUE(Noti7day::IsDue(records));
 }
 
 }  // namespace

@@ -44,16 +44,22 @@ int DayOfYear(DateTime time) {
     return static_cast<int>((floor<days>(time) - local_days(DateOf(time).year() / January / 1)).count()) + 1;
 }
 
-DateTime SystemCalendar::Now() const {
-    const std::time_t now = std::time(nullptr);
+PreciseTime SystemCalendar::PreciseNow() const {
+    const auto now = floor<microseconds>(system_clock::now());
+    const std::time_t whole = system_clock::to_time_t(now);
     std::tm local{};
-    localtime_r(&now, &local);
-    return DateTime(seconds(now + local.tm_gmtoff));
+    localtime_r(&whole, &local);
+    return PreciseTime(now.time_since_epoch() + seconds(local.tm_gmtoff));
 }
 
 DateTime ManualCalendar::Now() const {
     constexpr double kRoundingSlack = 1e-6;
     return start_ + floor<seconds>(duration<double>(elapsed_ + kRoundingSlack));
+}
+
+PreciseTime ManualCalendar::PreciseNow() const {
+    // Rounded, as the frames that move this calendar add up to a whole second only within a rounding error.
+    return start_ + round<microseconds>(duration<double>(elapsed_));
 }
 
 }  // namespace engine

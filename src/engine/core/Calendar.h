@@ -10,6 +10,9 @@ namespace engine {
 // A local date and time of day, to the second. Add and subtract std::chrono durations.
 using DateTime = std::chrono::local_seconds;
 
+// The same with the fraction of the second, for spans that must not gain or lose the part cut off at each end.
+using PreciseTime = std::chrono::local_time<std::chrono::microseconds>;
+
 // The one saved form: "2026-01-05T10:00:00".
 std::string FormatDateTime(DateTime time);
 std::optional<DateTime> ParseDateTime(std::string_view text);
@@ -24,12 +27,14 @@ class Calendar {
 public:
     virtual ~Calendar() = default;
     virtual DateTime Now() const = 0;
+    virtual PreciseTime PreciseNow() const = 0;
 };
 
 // The machine's local time.
 class SystemCalendar final : public Calendar {
 public:
-    DateTime Now() const override;
+    DateTime Now() const override { return std::chrono::floor<std::chrono::seconds>(PreciseNow()); }
+    PreciseTime PreciseNow() const override;
 };
 
 // A calendar that moves only when it is told to.
@@ -38,6 +43,7 @@ public:
     explicit ManualCalendar(DateTime start) : start_(start) {}
 
     DateTime Now() const override;
+    PreciseTime PreciseNow() const override;
     void Set(DateTime time) { *this = ManualCalendar(time); }
     void Advance(double seconds) { elapsed_ += seconds; }
 

@@ -155,6 +155,10 @@ inline DateTime Now() {
     return World::Current().calendar.Now();
 }
 
+inline PreciseTime PreciseNow() {
+    return World::Current().calendar.PreciseNow();
+}
+
 // From `low` up to but not including `high`.
 inline int RandomInt(int low, int high) {
     return World::Current().rules.Int(low, high);

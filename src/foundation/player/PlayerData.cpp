@@ -182,9 +182,9 @@ std::string PlayerData::DayClaimKey(int cell) {
     return fmt::format("WEEKLY_CLAIMED_DAY_{}", cell);
 }
 
-bool PlayerData::IsDayClaimed(int cell) const {
+bool PlayerData::IsClaimedThisWeek(const std::string& key) const {
     // Until the calendar has cleared them, the flags are last week's.
-    return !ResetDay() && The<Settings>().GetBool(DayClaimKey(cell));
+    return !ResetDay() && The<Settings>().GetBool(key);
 }
 
 bool PlayerData::ResetDay() const {

@@ -83,7 +83,9 @@ public:
 
     // The saved flag that the calendar sets, and syncs, when its cell `cell` is claimed.
     static std::string DayClaimKey(int cell);
-    bool IsDayClaimed(int cell) const;
+    bool IsDayClaimed(int cell) const { return IsClaimedThisWeek(DayClaimKey(cell)); }
+    // Whether the claim flag saved under `key` is set and belongs to this week.
+    bool IsClaimedThisWeek(const std::string& key) const;
 
     // Set when the week wraps, until the calendar has cleared the old week's cells.
     bool ResetDay() const;

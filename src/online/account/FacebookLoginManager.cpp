@@ -244,10 +244,10 @@ void FacebookLoginManager::Restart(bool isReloadData) {
 Routine FacebookLoginManager::RestartSoon(bool isReloadData) {
     if (EffectUIManager* effects = EffectUIManager::Existing()) effects->hUDManager->SetActive(false);
 
-    // The stamp makes the two copies agree. An account that starts from nothing also needs the values that the next
-    // start compares, or it would meet a conflict with itself.
-    CloudCopy::Keys keys = {Const::HIGHEST_LEVEL};
-    if (!isReloadData) keys.insert(keys.end(), {Const::GEM, Const::GOLD, Const::HIGHEST_ENDLESS_LEVEL});
+    // The stamp makes the two copies agree, and the values that the next start compares go with it: an account that
+    // starts from nothing has none of them, and a restored copy may have lacked some, which the device now holds as
+    // their defaults. Without them the next start would meet a conflict with the very copy it took.
+    const CloudCopy::Keys keys = {Const::HIGHEST_LEVEL, Const::GEM, Const::GOLD, Const::HIGHEST_ENDLESS_LEVEL};
     PlayFapManager::Instance().UpdateUserDataRegardless(CloudCopy::Collect(keys), true);
 
     co_await RealSeconds(kRestartSeconds);

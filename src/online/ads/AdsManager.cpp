@@ -35,7 +35,7 @@ void ShowBlackMask(bool shown) {
 }  // namespace
 
 void AdsManager::Init() {
-    lastTimeShowAd = Now();
+    lastTimeShowAd = PreciseNow();
     max = &GetNode().Get<MaxApplovin>();
     max->Init();
 }
@@ -57,7 +57,9 @@ int AdsManager::GetBannerHeight() const {
 }
 
 bool AdsManager::canShowInterAd() const {
-    return Now() - lastTimeShowAd > std::chrono::seconds(AppConfig::Instance().INTER_FREQUENCY_TIME());
+    // Whole seconds of the exact span: stamps cut to the second each would let an ad through up to a second early.
+    const auto since = std::chrono::floor<std::chrono::seconds>(PreciseNow() - lastTimeShowAd);
+    return since > std::chrono::seconds(AppConfig::Instance().INTER_FREQUENCY_TIME());
 }
 
 void AdsManager::ShowInter(const AdsEvent::NoParamEvent& close) {
@@ -104,7 +106,7 @@ void AdsManager::CheckIntertitialAdConditionAndShow(const AdsEvent::NoParamEvent
     const bool isShown = max->ShowInter([this, close] {
         ShowBlackMask(false);
         Call(close);
-        lastTimeShowAd = Now();
+        lastTimeShowAd = PreciseNow();
     });
     if (!isShown) {
         Toast("notice_ad_not_ready_yet");
@@ -125,7 +127,7 @@ void AdsManager::ShowVideo(const AdsEvent::NoParamEvent& rewarded, const AdsEven
     const auto onClose = [this, close] {
         Call(close);
         ShowBlackMask(false);
-        lastTimeShowAd = Now();
+        lastTimeShowAd = PreciseNow();
     };
     max->ShowVideo(rewarded, onClose, click, location);
 }

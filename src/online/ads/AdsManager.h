@@ -52,7 +52,7 @@ private:
     AdsEvent::NoParamEvent EndOffer();
 
     MaxApplovin* max = nullptr;
-    DateTime lastTimeShowAd;
+    PreciseTime lastTimeShowAd;
     bool offering_ = false;
     AdsEvent::NoParamEvent interruptedClose_;
 };

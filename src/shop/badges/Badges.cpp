@@ -109,9 +109,9 @@ void FreeCoinIsReady::Subscribe() {
 }
 
 bool Noti7day::IsDue(const std::vector<Noti7day>& records) {
-    const int today = PlayerData::Instance().Day();
-    const auto found = std::ranges::find(records, today, &Noti7day::day);
-    return found != records.end() && The<Settings>().GetInt(found->key) == 0;
+    const PlayerData& player = PlayerData::Instance();
+    const auto found = std::ranges::find(records, player.Day(), &Noti7day::day);
+    return found != records.end() && !player.IsClaimedThisWeek(found->key);
 }
 
 }  // namespace game

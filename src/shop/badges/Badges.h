@@ -86,7 +86,8 @@ struct Noti7day {
     int day = 0;
     std::string key;
 
-    // Whether the record of the calendar's current day has its claim key at 0.
+    // Whether the record of the calendar's current day is unclaimed this week. On the first day of a week its key may
+    // still hold last week's claim, which the calendar clears only when it opens.
     static bool IsDue(const std::vector<Noti7day>& records);
 };
 
