@@ -57,6 +57,22 @@ TEST_F(Store, TheCardsOfSpentPacksDoNotShow) {
     }
 }
 
+// The Super and Ultra packs hold four rewards each; their tiles shrink to stay inside the card.
+TEST_F(Store, EveryRewardTileOfAPackStaysInsideItsCard) {
+    OpenShop();
+    int tiles = 0;
+    for (int c = 0; c < 6; ++c) {
+        const std::string card = fmt::format("OfferPackCard{}", c);
+        if (!play.IsShown(card)) continue;
+        const Rect cardRect = play.Widget(card).rect;
+        for (int t = 0; play.IsShown(fmt::format("{}/rewards/RewardTile{}", card, t)); ++t, ++tiles) {
+            const Rect tile = play.Widget(fmt::format("{}/rewards/RewardTile{}", card, t)).rect;
+            EXPECT_EQ(tile.Intersection(cardRect), tile) << card << " tile " << t << " leaves its card";
+        }
+    }
+    EXPECT_GE(tiles, 10) << "the packs with four rewards were not shown";
+}
+
 TEST_F(Store, ThreeFreeGoldVideosADayAndTheFreeCoinsOfferEndsWithThem) {
     OpenShop(1);
     Play("expect text tvGoldVideo == \"3/3\"");

@@ -1,5 +1,8 @@
 #include "shop/packs/OfferPackShop.h"
 
+#include <algorithm>
+
+#include "engine/ui/Widget.h"
 #include "foundation/language/GameLanguage.h"
 #include "foundation/saving/Saved.h"
 #include "foundation/widgets/RewardTiles.h"
@@ -10,6 +13,14 @@ namespace game {
 namespace {
 
 constexpr float kTileSize = 104;
+
+// As large as kTileSize, but small enough that every tile of the pack fits the row of its card.
+float TileSizeFor(const engine::Widget& row, std::size_t count) {
+    if (count == 0) return kTileSize;
+    const float tiles = static_cast<float>(count);
+    const float room = row.Size().x - row.gap.x * (tiles - 1);
+    return std::min(kTileSize, room / tiles);
+}
 
 bool StrengthOfferEnded() {
     const std::optional<DateTime> end = LoadDate("BOUGHT_PACK_1_TIME");
@@ -22,7 +33,8 @@ void ShowPackContents(const View& view, const OfferPack& pack) {
     view.SetSprite("picture", pack.picture);
     view.SetKey("packTitle", PackNameKey(pack.packName));
     view.SetVisible("rewards", !pack.listReward.empty());
-    ShowRewards(view.Child("rewards"), pack.listReward, kTileSize);
+    Node& rewards = view.Child("rewards");
+    ShowRewards(rewards, pack.listReward, TileSizeFor(rewards.Get<engine::Widget>(), pack.listReward.size()));
     view.SetVisible("details", !pack.details.empty());
     if (!pack.details.empty()) view.SetKey("details", pack.details);
 }
