@@ -18,7 +18,7 @@ TEST_F(HomeProfileTest, TheProfileButtonShowsTheAccountsPictureWhileLoggedIn) {
     GlobalSetting::Instance().PackDisplay = true;  // the run's offer popup has been seen, so none stands in the way
     LoadScene("HomeLanscape");
     play->Wait(1);
-    EXPECT_EQ(Picture().SpriteName(), "avatars/player");
+    EXPECT_EQ(Picture().SpriteName(), "avatars/player_medal");
 
     LogInAndLink("Ann");
     play->Until([] { return FacebookLoginManager::Instance().avatarIsLoaded; }, "the picture", 5);
@@ -26,7 +26,7 @@ TEST_F(HomeProfileTest, TheProfileButtonShowsTheAccountsPictureWhileLoggedIn) {
     EXPECT_EQ(Picture().Size(), Vec2{90});
 
     LogOut();
-    EXPECT_EQ(Picture().SpriteName(), "avatars/player");
+    EXPECT_EQ(Picture().SpriteName(), "avatars/player_medal");
     EXPECT_EQ(Picture().Size(), Vec2{60});
 }
 

@@ -1,9 +1,12 @@
 """Still pictures put together from the figures' pieces: portraits, arrows, skin shards and opponents' avatars."""
-from paper import ENEMY, PARCHMENT, PLAYER, WHITE, box, flat, highlight, line, place, polygon, radial, shade, star
+import math
+
+from paper import (ENEMY, GOLD, INK, PARCHMENT, PLAYER, WHITE, box, ellipse, flat, highlight, line, place, polygon,
+                   radial, shade, star)
 
 from . import weapons
 from .skeleton import BUILDS, NODE_SCALE, assemble
-from .sketch import cut, dye, extent
+from .sketch import LINEN, cloth, cut, dye, extent
 from .themes import PLAIN, THEMES
 from .wardrobe import outfit, statue_guard
 
@@ -33,6 +36,11 @@ AVATAR_CLOTH = (PLAYER, "#58B14B", "#7A5CD6", ENEMY, "#F08A2E")
 # The player's own picture, while no account lends one: a swordman of the player's army, glad to serve. It has no
 # backdrop of its own, so that it sits on whatever fills the frame that holds it.
 PLAYER_AVATAR = ("SWORD", "NONE", "glad", None, PLAYER)
+# The same swordman as a medallion, for the camp's frame, which shows the picture small: centre, the radius of the
+# middle of the rim, and the rim's width. The rim is drawn over the shoulders, so that it hides the seam where they meet.
+MEDAL_CENTRE, MEDAL_RIM, MEDAL_RIM_WIDTH = (80, 80), 68, 12
+# How finely the shoulders' curves are traced: points around an ellipse, and radians between points along the rim.
+TRACE_POINTS, TRACE_STEP = 180, 0.1
 
 
 def _bust(kind, drawings):
@@ -93,6 +101,48 @@ def _avatar(kind, skin, mood, colour, cloth):
     return (backdrop or "") + place(dye(face, cloth), 82, 90, 1.12)
 
 
+def _within_medal(x, y, rx, ry):
+    """Path data of the part of an ellipse that lies inside the medallion's rim: our rasteriser ignores clip-path,
+    so the shoulders are drawn to the disc's shape instead of cut by it."""
+    (cx, cy), radius = MEDAL_CENTRE, MEDAL_RIM
+
+    def inside(point):
+        return math.dist(point, MEDAL_CENTRE) <= radius
+
+    turns = (math.tau * i / TRACE_POINTS for i in range(TRACE_POINTS))
+    around = [(x + rx * math.cos(turn), y + ry * math.sin(turn)) for turn in turns]
+    if all(map(inside, around)):
+        return polygon(around)
+    # Start the walk at the first point inside after one outside, so that the inside points run without a break.
+    first = next(i for i in range(TRACE_POINTS) if inside(around[i]) and not inside(around[i - 1]))
+    kept = list(filter(inside, around[first:] + around[:first]))
+    leave, enter = (math.atan2(py - cy, px - cx) for px, py in (kept[-1], kept[0]))
+    sweep = (enter - leave) % math.tau
+    steps = max(2, round(sweep / TRACE_STEP))
+    rim = [(cx + radius * math.cos(leave + sweep * i / steps), cy + radius * math.sin(leave + sweep * i / steps))
+           for i in range(1, steps)]
+    return polygon(kept + rim)
+
+
+def _medallion():
+    """The player's swordman on a sky-blue disc in a gold rim: the shoulders stay inside the rim, and the plume
+    stands out over it."""
+    (cx, cy), rim = MEDAL_CENTRE, MEDAL_RIM
+    drawings = outfit("SWORD", THEMES["NONE"])
+    field = flat(ellipse(cx, cy, rim), radial(cx - 14, cy - 24, 96, 96, (0, "#F4FAFF"), (0.5, "#CFE6F8"),
+                                              (1, "#8DBFE8")))
+    tunic = cloth(cut(_within_medal(85, 152, 36, 58), LINEN))
+    chest = flat(star(85, 126, 11, 5, radius=1.5), GOLD, outline=3)
+    # The arms hang from the shoulders as in the swordman's other pictures; their ends lie under the rim.
+    arms = place(place(drawings["arm_far"], 25, 46, rotation=-20) + place(drawings["arm_near"], -26, 46, rotation=20),
+                 86, 66, 0.86)
+    head = place(drawings["crest"] + drawings["head"] + drawings["glad"] + drawings["hat"], 86, 66, 0.86)
+    ring = ellipse(cx, cy, rim)
+    shine = f"M{cx - rim * 0.87:g} {cy + rim * 0.5:g}A{rim} {rim} 0 0 1 {cx - rim * 0.5:g} {cy - rim * 0.87:g}"
+    frame = line(ring, INK, MEDAL_RIM_WIDTH + 7) + line(ring, GOLD, MEDAL_RIM_WIDTH) + line(shine, highlight(GOLD), 3)
+    return field + dye(tunic + chest + arms, PLAYER) + frame + dye(head, PLAYER)
+
+
 def draw_stills(out):
     for name, theme in THEMES.items():
         for kind in BUILDS:
@@ -106,3 +156,4 @@ def draw_stills(out):
     for index, look in enumerate(AVATARS):
         out.sprite(f"avatars/{index}", 160, 160, _avatar(*look, AVATAR_CLOTH[index % len(AVATAR_CLOTH)]))
     out.sprite("avatars/player", 160, 160, _avatar(*PLAYER_AVATAR))
+    out.sprite("avatars/player_medal", 160, 160, _medallion())

@@ -1,5 +1,5 @@
 """The surfaces that stretch: panels, cards, slots, plates and bubbles."""
-from families.icons.kit import BLUE, CREAM, GREEN, IRON, NIGHT, PURPLE, RED, SAND, TIMBER, YELLOW
+from families.icons.kit import BLUE, CREAM, GREEN, IRON, NIGHT, PURPLE, RED, SAND, TIMBER, YELLOW, sunburst
 from paper import (GOLD, INK, PARCHMENT, WHITE, WOOD, box, ellipse, flat, highlight, line, linear, mix, piece, place,
                    polygon, radial, shade)
 
@@ -96,6 +96,14 @@ def avatar_frame(size=160):
     return line(rim, INK, 16) + line(rim, TIMBER, 9) + line(rim, highlight(TIMBER), 2) + at_corners(corner, size)
 
 
+def portrait_backdrop(size=160):
+    """What fills a picture frame behind the picture: warm parchment lit from the middle, with soft rays, so that a
+    small round picture sits at the heart of it and a large square one on a mat."""
+    middle = size / 2
+    glow = radial(middle, middle * 0.9, size * 0.75, size * 0.75, (0, "#FFFBEF"), (0.55, CREAM), (1, "#E9CF9B"))
+    return flat(box(0, 0, size, size), glow) + place(sunburst(size * 0.72, "#E2BD78", 0.5, 16), middle, middle)
+
+
 def speech(outline):
     return flat(outline, linear(0, 0, 0, 130, (0, "#FFFDF4"), (1, PARCHMENT)), outline=5)
 
@@ -123,3 +131,4 @@ def build(out):
     tailed = "M31 3H169Q197 3 197 31V101Q197 129 169 129H80L36 156L46 129H31Q3 129 3 101V31Q3 3 31 3Z"
     out.sprite("ui/speech", 200, 160, speech(tailed), border=(84, 32, 32, 60))
     out.sprite("ui/avatar_frame", 160, 160, avatar_frame())
+    out.sprite("ui/avatar_backdrop", 160, 160, portrait_backdrop())
