@@ -38,6 +38,32 @@ TEST_F(BattleCamera, AfterTheIntroTheFieldFollowsTheFingerAndGlidesOn) {
     EXPECT_NEAR(View().CameraX() - start, 0.3 + 1.47, 0.02);
 }
 
+TEST_F(BattleCamera, AFingerThatComesToRestBeforeItLiftsLeavesTheFieldWhereItWasDragged) {
+    Fight(PLAYER_STATUS::PLAYING_DAILY_COMBAT);
+    const float start = View().CameraX();
+    play.Drag(kSky, kSky - Vec2{200, 0}, true);
+    const float dragged = View().CameraX();
+    EXPECT_NEAR(dragged - start, 200 * View().sTouchScale, 1e-3);
+    play.Wait(0.5);
+    EXPECT_EQ(View().CameraX(), dragged);
+}
+
+// The camera keeps within the field, so a unit near an end is as close to the middle as the field allows.
+TEST_F(BattleCamera, LookDragsTheFieldUntilTheUnitStandsInTheMiddle) {
+    Fight();
+    const float pixel = View().sTouchScale;
+    for (const float x : {6.0f, -3.0f, 60.0f}) {
+        UnitBase& unit = Place(UnitType::SPEAR, true, x);
+        unit.state = UnitState::NONE;  // stands where it was put
+        Play("look SPEAR\nwait 0.5");
+        const float reachable = std::clamp(unit.x, -View().cameraLimit(), View().cameraLimit());
+        EXPECT_NEAR(View().CameraX(), reachable, 2 * pixel) << "a spearman at " << x;
+        WipeOut(true);
+    }
+    EXPECT_THROW(Play("look GIANT"), PlayError);
+    EXPECT_THROW(Play("look DRAGON"), PlayError);
+}
+
 TEST_F(BattleCamera, ZoomingKeepsToItsRangeAndToTheField) {
     Fight();
     Input& input = The<Input>();

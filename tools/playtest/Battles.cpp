@@ -7,6 +7,7 @@
 #include "battle/levels/StoryLevelData.h"
 #include "battle/stats/BossData.h"
 #include "battle/statue/Goal.h"
+#include "engine/input/Input.h"
 #include "foundation/Const.h"
 #include "foundation/player/PlayerData.h"
 #include "foundation/popups/PopupManager.h"
@@ -79,6 +80,37 @@ void EnterEndlessLevel(Playthrough& play) {
     play.Step(2);
 }
 
+// The drags of `look` stay this far down the screen, above the statues and the heads of the armies, so that the press
+// picks no unit, and between the panels at the sides of the HUD.
+constexpr float kLookHeight = 0.2f;
+constexpr float kLongestLook = 0.6f;  // of the screen's width, in one drag
+constexpr int kMostLooks = 8;
+constexpr float kCloseEnoughPixels = 2;
+
+const UnitBase& FirstOfType(GameManager& game, UnitType type) {
+    for (const bool isEnemy : {true, false})
+        for (const UnitBase* unit : game.UnitsOf(isEnemy))
+            if (unit->type == type && unit->live) return *unit;
+    throw PlayError(fmt::format("no {} is on the field", EnumName(type)));
+}
+
+// Drags the field as a player would until the first live unit of that type, the enemy's before the player's, stands in
+// the middle of the screen, or the end of the field holds the camera back.
+void LookAt(Playthrough& play, UnitType type) {
+    GameManager& game = RunningBattle();
+    const ScreenMngr& camera = ScreenMngr::Instance();
+    const Vec2 size = The<Screen>().size;
+    for (int drag = 0; drag < kMostLooks; ++drag) {
+        const float before = camera.CameraX();
+        const float pixels = std::clamp((FirstOfType(game, type).x - before) / camera.sTouchScale,
+                                        -kLongestLook * size.x, kLongestLook * size.x);
+        if (std::abs(pixels) < kCloseEnoughPixels) return;
+        const Vec2 middle{size.x / 2, size.y * kLookHeight};
+        play.Drag(middle + Vec2{pixels / 2, 0}, middle - Vec2{pixels / 2, 0}, true);
+        if (camera.CameraX() == before) return;
+    }
+}
+
 }  // namespace
 
 Level QuietLevel() {
@@ -141,6 +173,12 @@ void AddBattleCommands(Interpreter& interpreter) {
     interpreter.Add("level", [&](Words& words) {
         const int number = RoundToInt(words.Number());
         EnterStoryLevel(play, number, words.Rest());
+        return Json();
+    });
+    interpreter.Add("look", [&](Words& words) {
+        const auto type = ParseEnum<UnitType>(words.Word());
+        if (!type) throw PlayError("that is no kind of unit");
+        LookAt(play, *type);
         return Json();
     });
     interpreter.Add("endless", [&](Words&) {

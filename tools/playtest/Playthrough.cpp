@@ -12,6 +12,7 @@ namespace game {
 namespace {
 
 constexpr int kDragFrames = 12;
+constexpr int kRestFrames = 3;
 
 Resources ResourcesBehind(const std::filesystem::path& fixtures) {
     const Resources shipped = Resources::BesideProgram(kProductName);
@@ -125,13 +126,14 @@ void Playthrough::Tap(Vec2 point) {
     Step();
 }
 
-void Playthrough::Drag(Vec2 from, Vec2 to) {
+void Playthrough::Drag(Vec2 from, Vec2 to, bool rest) {
     The<Input>().Press(from);
     Step();
     for (int frame = 1; frame <= kDragFrames; ++frame) {
         The<Input>().Move(glm::mix(from, to, static_cast<float>(frame) / kDragFrames));
         Step();
     }
+    if (rest) Step(kRestFrames);
     The<Input>().Release(to);
     Step();
 }

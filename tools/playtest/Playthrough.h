@@ -66,7 +66,9 @@ public:
 
     void Tap(std::string_view name);
     void Tap(Vec2 point);
-    void Drag(Vec2 from, Vec2 to);
+    // A finger that comes to rest before it lifts leaves the battle camera standing where it was dragged to, instead
+    // of gliding on.
+    void Drag(Vec2 from, Vec2 to, bool rest = false);
     void Wheel(float notches);
     void Type(std::string text);
 
