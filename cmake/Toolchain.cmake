@@ -21,6 +21,8 @@ option(PLINTHFALL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSan
 if(PLINTHFALL_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    # Built into every program, so that a run started by hand behaves as one under the tests.
+    set(SANITIZER_DEFAULTS ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
 endif()
 
 option(PLINTHFALL_FUZZ "Build only the fuzzers of the text readers, with clang's libFuzzer" OFF)
@@ -53,7 +55,7 @@ endfunction()
 # A program of the main.cpp in FOLDERS.
 function(add_program name)
     cmake_parse_arguments(PROGRAM "" FOLDERS USES ${ARGN})
-    add_executable(${name} ${PROGRAM_FOLDERS}/main.cpp)
+    add_executable(${name} ${PROGRAM_FOLDERS}/main.cpp ${SANITIZER_DEFAULTS})
     target_link_libraries(${name} PRIVATE ${PROGRAM_USES})
     target_precompile_headers(${name} REUSE_FROM precompiled)
     add_dependencies(${name} resources)
