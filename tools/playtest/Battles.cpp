@@ -7,7 +7,9 @@
 #include "battle/levels/StoryLevelData.h"
 #include "battle/stats/BossData.h"
 #include "battle/statue/Goal.h"
+#include "engine/input/Collider.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "foundation/Const.h"
 #include "foundation/player/PlayerData.h"
 #include "foundation/popups/PopupManager.h"
@@ -87,8 +89,9 @@ constexpr float kLongestLook = 0.6f;  // of the screen's width, in one drag
 constexpr int kMostLooks = 8;
 constexpr float kCloseEnoughPixels = 2;
 
-const UnitBase& FirstOfType(GameManager& game, UnitType type) {
-    for (const bool isEnemy : {true, false})
+// Of the sides `enemies`, in that order: true stands for the enemy's.
+const UnitBase& FirstOfType(GameManager& game, UnitType type, std::initializer_list<bool> enemies = {true, false}) {
+    for (const bool isEnemy : enemies)
         for (const UnitBase* unit : game.UnitsOf(isEnemy))
             if (unit->type == type && unit->live) return *unit;
     throw PlayError(fmt::format("no {} is on the field", EnumName(type)));
@@ -109,6 +112,13 @@ void LookAt(Playthrough& play, UnitType type) {
         play.Drag(middle + Vec2{pixels / 2, 0}, middle - Vec2{pixels / 2, 0}, true);
         if (camera.CameraX() == before) return;
     }
+}
+
+// Taps the middle of the player's first live unit of that type, as a player picks it out on the field.
+void Pick(Playthrough& play, UnitType type) {
+    const std::vector<Collider*> bodies = FirstOfType(RunningBattle(), type, {false}).GetNode().FindAll<Collider>();
+    if (bodies.empty()) throw PlayError("that unit cannot be picked");
+    play.Tap(FieldView() * bodies.front()->Bounds().Centre());
 }
 
 }  // namespace
@@ -179,6 +189,12 @@ void AddBattleCommands(Interpreter& interpreter) {
         const auto type = ParseEnum<UnitType>(words.Word());
         if (!type) throw PlayError("that is no kind of unit");
         LookAt(play, *type);
+        return Json();
+    });
+    interpreter.Add("pick", [&](Words& words) {
+        const auto type = ParseEnum<UnitType>(words.Word());
+        if (!type) throw PlayError("that is no kind of unit");
+        Pick(play, *type);
         return Json();
     });
     interpreter.Add("endless", [&](Words&) {

@@ -19,17 +19,36 @@ Json State(const Playthrough& play) {
             {"now", FormatDateTime(Now())}};
 }
 
-Json Describe(const WidgetReport& report) {
-    const Vec2 size = report.rect.Size();
-    Json described = {
-        {"name", report.path},
-        {"text", report.text},
-        {"rect",
-         {RoundToInt(report.rect.min.x), RoundToInt(report.rect.min.y), RoundToInt(size.x), RoundToInt(size.y)}},
-        {"tappable", report.tapPoint.has_value()},
-        {"clipped", report.clipped}};
+Json Box(const Rect& rect) {
+    const Vec2 size = rect.Size();
+    return {RoundToInt(rect.min.x), RoundToInt(rect.min.y), RoundToInt(size.x), RoundToInt(size.y)};
+}
+
+Json Describe(const WidgetReport& report, const std::vector<CoveringReport>& coverings) {
+    Json described = {{"name", report.path},
+                      {"text", report.text},
+                      {"rect", Box(report.rect)},
+                      {"tappable", report.tapPoint.has_value()},
+                      {"clipped", report.clipped}};
     if (!report.missingGlyphs.empty()) described["missingGlyphs"] = report.missingGlyphs;
+    const auto covering = std::ranges::find(coverings, &report.widget->GetNode(), &CoveringReport::shown);
+    if (covering != coverings.end()) described["covered"] = covering->over;
     return described;
+}
+
+// The widgets, and apart from them every covered reading, the field's among them.
+Json LookAtScreen(const std::string& filter) {
+    const std::vector<CoveringReport> coverings = InspectCoverings();
+    Json widgets = Json::array();
+    for (const WidgetReport& report : InspectWidgets()) {
+        if (report.path.find(filter) != std::string::npos) widgets.push_back(Describe(report, coverings));
+    }
+    Json covered = Json::array();
+    for (const CoveringReport& covering : coverings) {
+        if (covering.path.find(filter) == std::string::npos) continue;
+        covered.push_back({{"name", covering.path}, {"by", covering.over}, {"rect", Box(covering.overlap)}});
+    }
+    return Json{{"widgets", widgets}, {"covered", covered}};
 }
 
 Json Names(const Catalogue::Screens& screens) {
@@ -47,14 +66,7 @@ bool IsReady(const Playthrough& play, const std::string& name) {
 
 void AddLooking(Interpreter& interpreter, Playthrough& play) {
     interpreter.Add("state", [&](Words&) { return State(play); });
-    interpreter.Add("ui", [](Words& words) {
-        const std::string filter = words.Rest();
-        Json widgets = Json::array();
-        for (const WidgetReport& report : InspectWidgets()) {
-            if (report.path.find(filter) != std::string::npos) widgets.push_back(Describe(report));
-        }
-        return Json{{"widgets", widgets}};
-    });
+    interpreter.Add("ui", [](Words& words) { return LookAtScreen(words.Rest()); });
     interpreter.Add("screens", [](Words&) {
         return Json{{"scenes", Names(The<Catalogue>().Scenes())}, {"popups", Names(The<Catalogue>().Popups())}};
     });

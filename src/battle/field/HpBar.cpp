@@ -10,11 +10,13 @@ constexpr Vec2 kZombieGrowth{0.3f, 0.25f};
 
 void HpBar::Configure(const Config& fields) {
     fields.ReadOptional("alwaysShow", alwaysShow);
+    fields.ReadOptional("reading", isReading);
 }
 
 void HpBar::OnCreate() {
     bg = &GetNode().Child<SpriteRenderer>("bg");
     bar = &GetNode().Child<SpriteRenderer>("bar");
+    bg->reading = isReading;
 }
 
 void HpBar::OnUpdate() {

@@ -6,7 +6,7 @@
 namespace game {
 
 // The health bar over a unit or statue: the template "field/HpBar". It shows for a while after each change.
-// Template fields: "alwaysShow".
+// Template fields: "alwaysShow", and "reading" for a bar that the battle's interface must leave in sight.
 class HpBar : public Component {
 public:
     static constexpr Color kPlayerColor{0.42f, 0.82f, 0.33f, 1};  // the green and the red of the two sides
@@ -34,6 +34,7 @@ private:
     SpriteRenderer* bg = nullptr;
     SpriteRenderer* bar = nullptr;
     bool alwaysShow = false;
+    bool isReading = false;
     float maxHP = 1;
     float curentHP = 1;
     bool isActive = false;

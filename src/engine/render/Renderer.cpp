@@ -10,6 +10,7 @@ void Renderer::Configure(const Config& fields) {
     fields.ReadOptional("color", color);
     fields.ReadOptional("layer", layer);
     fields.ReadOptional("visible", visible);
+    fields.ReadOptional("reading", reading);
 }
 
 void Renderer::OnEnable() {

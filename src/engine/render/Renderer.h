@@ -19,13 +19,14 @@ enum class Layer {
 constexpr float kScreenLayerHeight = 10.8f;
 
 // Base of the components that show something at their node. Higher sorting orders are drawn on top, and equal ones
-// in the order in which they were enabled. Template fields: "order", "color", "layer", "visible".
+// in the order in which they were enabled. Template fields: "order", "color", "layer", "visible", "reading".
 class Renderer : public Component {
 public:
     int sortingOrder = 0;
     Color color;
     Layer layer = Layer::Field;
     bool visible = true;
+    bool reading = false;  // a player reads it, such as a statue's health, so the interface must leave it in sight
 
     void Configure(const Config& fields) override;
     void OnEnable() override;
@@ -34,6 +35,9 @@ public:
     // `place` leads from the node's space, in world units, to the painter's view. `tint` is `color` with the node's
     // alpha. A widget, whose unit is the pixel, scales its own transform by kPixelsPerUnit.
     virtual void Draw(Painter& painter, const Transform& place, Color tint) = 0;
+
+    // Where it draws in its node's space, in world units; empty where that is not known.
+    virtual Rect Area() const { return {}; }
 };
 
 // From the pixels of a sprite or rig to world units.

@@ -6,6 +6,34 @@
 #include "engine/scene/World.h"
 
 namespace engine {
+namespace {
+
+constexpr int kSolidCopySide = 64;          // pixels along the longer side of the copy that SolidShare looks at
+constexpr std::uint32_t kSolidAlpha = 128;  // of 255: half opaque hides what is under it
+
+Bitmap SmallCopy(const Sprite& sprite) {
+    if (!sprite.bytes.empty()) return Bitmap::Decode(sprite.bytes).value_or(Bitmap{});
+    const Vec2 size =
+        glm::max(glm::round(sprite.size * (kSolidCopySide / std::max(sprite.size.x, sprite.size.y))), Vec2{1});
+    return RasteriseSvg(sprite, static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
+// Rows run from the top, shares from the bottom.
+Rect SolidPart(const Bitmap& picture) {
+    int left = picture.width, right = -1, top = picture.height, bottom = -1;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            if ((picture.At(x, y) >> 24) < kSolidAlpha) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return {};
+    const Vec2 size{picture.width, picture.height};
+    return {Vec2{left, picture.height - 1 - bottom} / size, Vec2{right + 1, picture.height - top} / size};
+}
+
+}  // namespace
 
 const Sprite* Sprites::Find(std::string_view name) {
     if (name.empty()) return nullptr;
@@ -25,6 +53,12 @@ const Sprite* Sprites::Register(const std::string& name, std::string bytes) {
     const std::size_t id = std::hash<std::string>{}(bytes);
     return &known_[name].emplace(
         Sprite{.name = name, .size = size, .pivot = size / 2.0f, .bytes = std::move(bytes), .id = id});
+}
+
+Rect Sprites::SolidShare(const Sprite& sprite) {
+    auto known = solidShares_.find(sprite.id);
+    if (known == solidShares_.end()) known = solidShares_.emplace(sprite.id, SolidPart(SmallCopy(sprite))).first;
+    return known->second;
 }
 
 const Sprite* Sprites::Lookup(std::string_view name) {

@@ -50,10 +50,15 @@ public:
     // Makes a PNG or JPEG the sprite `name`, in place of any earlier one. Null if the bytes are no such picture.
     const Sprite* Register(const std::string& name, std::string bytes);
 
+    // The part of the picture that holds all of its pixels solid enough to hide what lies under them, as shares of
+    // its size from its bottom left corner; empty when it has none. It is worked out once, on a small copy.
+    Rect SolidShare(const Sprite& sprite);
+
 private:
     const Sprite* Lookup(std::string_view name);
 
     std::map<std::string, std::optional<Sprite>, std::less<>> known_;
+    std::map<std::size_t, Rect> solidShares_;  // by the sprites' ids
 };
 
 // Sprites::Find in the current world.

@@ -14,16 +14,32 @@ void SpriteRenderer::Draw(Painter& painter, const Transform& place, Color tint) 
     const Transform pixels = place * kFromPixels;
     if (!size && fill >= 1) return painter.Draw(*sprite, pixels, tint, blend);
 
-    const Vec2 stretch = Size() * kPixelsPerUnit / sprite->size;
-    Rect area{sprite->Area().min * stretch, sprite->Area().max * stretch};
+    const Rect area = StretchedArea();
     if (sprite->HasBorder()) {
-        area.max.x = area.min.x + area.Size().x * std::min(fill, 1.0f);
-        painter.DrawSliced(*sprite, pixels, area, tint, std::min(1.0f, stretch.y));
+        painter.DrawSliced(*sprite, pixels, FilledPart(area), tint, std::min(1.0f, Stretch().y));
     } else if (fill < 1) {
         painter.DrawPart(*sprite, pixels, area, {{0, 0}, {fill, 1}}, tint);
     } else {
         painter.DrawStretched(*sprite, pixels, area, tint, blend);
     }
+}
+
+Rect SpriteRenderer::Area() const {
+    return sprite ? kFromPixels.Bounds(FilledPart(StretchedArea())) : Rect{};
+}
+
+Vec2 SpriteRenderer::Stretch() const {
+    return Size() * kPixelsPerUnit / sprite->size;
+}
+
+Rect SpriteRenderer::StretchedArea() const {
+    const Vec2 stretch = Stretch();
+    return {sprite->Area().min * stretch, sprite->Area().max * stretch};
+}
+
+Rect SpriteRenderer::FilledPart(Rect area) const {
+    area.max.x = area.min.x + area.Size().x * std::clamp(fill, 0.0f, 1.0f);
+    return area;
 }
 
 Vec2 SpriteRenderer::Size() const {

@@ -18,11 +18,18 @@ public:
 
     void Configure(const Config& fields) override;
     void Draw(Painter& painter, const Transform& place, Color tint) override;
+    Rect Area() const override;
 
     void SetSprite(std::string_view name) { sprite = FindSprite(name); }
 
     // In world units, before the node's scale.
     Vec2 Size() const;
+
+private:
+    // In the sprite's pixels, before the node's scale.
+    Vec2 Stretch() const;
+    Rect StretchedArea() const;
+    Rect FilledPart(Rect area) const;
 };
 
 }  // namespace engine

@@ -35,12 +35,24 @@ void Stage::DrawAhead(const Sprite& sprite) {
     if (std::ranges::find(ahead_, &sprite) == ahead_.end()) ahead_.push_back(&sprite);
 }
 
-void Stage::DrawLayer(Painter& painter, Layer layer) {
+std::vector<const Renderer*> Stage::Readings() const {
+    std::vector<const Renderer*> readings;
+    for (const Renderer* renderer : Shown(Layer::Field)) {
+        if (renderer->reading) readings.push_back(renderer);
+    }
+    return readings;
+}
+
+std::vector<Renderer*> Stage::Shown(Layer layer) const {
     std::vector<Renderer*> shown;
     std::ranges::copy_if(renderers_, std::back_inserter(shown),
                          [&](const Renderer* renderer) { return renderer->visible && renderer->layer == layer; });
     std::ranges::stable_sort(shown, {}, &Renderer::sortingOrder);
-    for (Renderer* renderer : shown) {
+    return shown;
+}
+
+void Stage::DrawLayer(Painter& painter, Layer layer) {
+    for (Renderer* renderer : Shown(layer)) {
         const Node& node = renderer->GetNode();
         renderer->Draw(painter, node.WorldTransform(),
                        renderer->color.WithAlpha(renderer->color.a * node.WorldAlpha()));

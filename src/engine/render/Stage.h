@@ -27,9 +27,13 @@ public:
     // view would show it, so that a scene still to come finds it ready. A scene that is loading asks every frame.
     void DrawAhead(const Sprite& sprite);
 
+    // The renderers of the field that are drawn and that a player reads, in the order in which they are drawn.
+    std::vector<const Renderer*> Readings() const;
+
 private:
     friend class Renderer;
 
+    std::vector<Renderer*> Shown(Layer layer) const;
     void DrawLayer(Painter& painter, Layer layer);
 
     std::vector<Renderer*> renderers_;

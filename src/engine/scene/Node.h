@@ -22,9 +22,10 @@ public:
     std::string tag;
     Vec2 position{0};
     Vec2 scale{1};
-    float rotation = 0;  // degrees, counter-clockwise
-    float alpha = 1;     // multiplies down the tree
-    Vec2 home{0};        // the point of the parent that `position` counts from; only the UI's layout moves it
+    float rotation = 0;      // degrees, counter-clockwise
+    float alpha = 1;         // multiplies down the tree
+    Vec2 home{0};            // the point of the parent that `position` counts from; only the UI's layout moves it
+    long tweenedFrame = -1;  // the last frame in which a tween moved, scaled or turned it
 
     Transform LocalTransform() const { return Transform::Of(home + position, rotation, scale); }
     Transform WorldTransform() const;

@@ -52,13 +52,16 @@ Tween::Tween(const Owner& owner, float seconds, Timing timing)
 
 Tween::Tween(const std::shared_ptr<Player>& player) : Task(World::Current().scheduler.Add(player)), player_(player) {}
 
+// A fade changes how a node looks; the rest moves it.
 template <class T>
-Tween& Tween::Drive(Node& node, T& field, T target) {
-    player_->tracks.emplace_back([life = Life(node), &field, target, from = std::optional<T>()](float amount) mutable {
-        if (!life.Lasts()) return;
-        if (!from) from = field;
-        field = glm::mix(*from, target, amount);
-    });
+Tween& Tween::Drive(Node& node, T& field, T target, bool moves) {
+    player_->tracks.emplace_back(
+        [life = Life(node), &node, &field, target, moves, from = std::optional<T>()](float amount) mutable {
+            if (!life.Lasts()) return;
+            if (!from) from = field;
+            field = glm::mix(*from, target, amount);
+            if (moves) node.tweenedFrame = World::Current().time.frame;
+        });
     return *this;
 }
 
@@ -83,7 +86,7 @@ Tween& Tween::RotateTo(Node& node, float degrees) {
 }
 
 Tween& Tween::FadeTo(Node& node, float alpha) {
-    return Drive(node, node.alpha, alpha);
+    return Drive(node, node.alpha, alpha, false);
 }
 
 Tween& Tween::Value(float from, float to, std::function<void(float)> apply) {

@@ -49,7 +49,7 @@ private:
     explicit Tween(const std::shared_ptr<Player>& player);
 
     template <class T>
-    Tween& Drive(Node& node, T& field, T target);
+    Tween& Drive(Node& node, T& field, T target, bool moves = true);
 
     std::shared_ptr<Player> player_;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/render/Font.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Covers.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/widgets/Control.h"
@@ -90,6 +91,17 @@ std::vector<WidgetReport> InspectWidgets() {
 
 WidgetReport Inspect(Widget& widget) {
     return Report(widget, The<Ui>().ShownCanvases());
+}
+
+std::vector<CoveringReport> InspectCoverings() {
+    std::vector<CoveringReport> reports;
+    for (const Covering& covering : FindCoverings(The<Ui>().ShownCanvases())) {
+        reports.push_back({.shown = covering.shown,
+                           .path = PathOf(*covering.shown),
+                           .over = PathOf(covering.over->GetNode()),
+                           .overlap = CanvasView().Bounds(covering.overlap)});
+    }
+    return reports;
 }
 
 void ScrollIntoView(const Widget& widget) {

@@ -25,6 +25,17 @@ struct WidgetReport {
 std::vector<WidgetReport> InspectWidgets();
 WidgetReport Inspect(Widget& widget);
 
+// A text, bar, figure or picture that a widget drawn over it from elsewhere hides in part (see Covers.h).
+struct CoveringReport {
+    const Node* shown = nullptr;
+    std::string path;  // of the widget, or of the field's node, that is covered
+    std::string over;  // of the widget that covers it
+    Rect overlap;
+};
+
+// Each that is covered, once, in drawing order. It draws small copies of the pictures that it meets the first time.
+std::vector<CoveringReport> InspectCoverings();
+
 // Moves the scroll views around `widget`, if the player could, until it shows.
 void ScrollIntoView(const Widget& widget);
 

@@ -95,6 +95,54 @@ TEST_F(UiTest, ALabelNamesEachCharacterThatItsFontLacksOnce) {
     EXPECT_EQ(Inspect(root.Child<Label>("foreign")).missingGlyphs, "王☃");
 }
 
+// A reading counts as covered by what is drawn over it from elsewhere, and by nothing that is meant to lie there.
+TEST_F(UiTest, ATextOrPictureIsCoveredOnlyByAnotherThingDrawnOverIt) {
+    // A square of 100 pixels with a solid dot of 20 in its middle and nothing else.
+    files.Write("Art/test/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">
+        <rect x="40" y="40" width="20" height="20" fill="#2B2233"/></svg>)");
+    const std::string label = R"(<Label name="shown" text="Time left" size="300 80"/>)";
+    const std::string panel = R"(<Group name="cover" style="panel" size="200 200" at="@"/>)";
+    const auto panelAt = [&panel](std::string_view at) {
+        std::string placed = panel;
+        return placed.replace(placed.find('@'), 1, at);
+    };
+    struct Case {
+        std::string_view what;
+        std::string canvas;
+        bool covered;
+    };
+    const Case cases[] = {
+        {"a panel drawn over it", label + panelAt("100 0"), true},
+        {"a panel beside it", label + panelAt("400 0"), false},
+        {"a panel under it", panelAt("100 0") + label, false},
+        {"its own frame", R"(<Group style="panel" size="400 200">)" + label + "</Group>", false},
+        {"a badge of its own small group",
+         R"(<Group size="400 200">)" + label +
+             R"(<Image name="badge" sprite="icons/gold" size="80" at="100 0"/></Group>)",
+         false},
+        {"a popup over the dark overlay", label + R"(<Group color="#00000099"/>)" + panelAt("0 0"), false},
+        {"a lesson's board over the shade that dims it",
+         label + R"(<Group color="#00000099" size="600 300"/>)" + panelAt("0 0"), false},
+        {"a picture under a panel", R"(<Image name="shown" sprite="icons/gold" size="100"/>)" + panelAt("100 0"), true},
+        {"a panel over the clear rim of a picture",
+         R"(<Image name="shown" sprite="test/dot" size="300"/>)" + panelAt("220 0"), false},
+    };
+    for (int index = 0; const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Node& root = Build(fmt::format("Covers{}", index++), "<Canvas>" + each.canvas + "</Canvas>");
+        const std::vector<CoveringReport> coverings = InspectCoverings();
+        if (each.covered) {
+            ASSERT_EQ(coverings.size(), 1u);
+            EXPECT_EQ(coverings[0].shown, &root.Child("shown"));
+            EXPECT_THAT(coverings[0].over, testing::EndsWith("/cover"));
+        } else {
+            EXPECT_THAT(coverings, testing::IsEmpty());
+        }
+        root.Destroy();
+        Step();
+    }
+}
+
 TEST_F(UiTest, AMistakeInALayoutNamesItsFileAndLine) {
     files.Write("Layouts/test/Broken.xml", "<Canvas>\n  <Label name=\"a\"/>\n  <Lable name=\"b\"/>\n</Canvas>");
     try {

@@ -23,11 +23,13 @@ constexpr std::array kWaysOn{"btnUnderstood", "btnNoThanks",      "buttonBooster
 
 }  // namespace
 
-PlayerBot::Outcome PlayerBot::PlayBattle(double seconds) {
+PlayerBot::Outcome PlayerBot::PlayBattle(double seconds, const std::function<bool()>& halt) {
     const Handle<GameManager> battle = GameManager::Existing();
     if (!battle) throw PlayError("no battle is running");
     const double start = play_.Elapsed();
-    const auto goesOn = [&] { return battle && !battle->IsOver() && play_.Elapsed() - start < seconds; };
+    const auto goesOn = [&] {
+        return battle && !battle->IsOver() && play_.Elapsed() - start < seconds && !(halt && halt());
+    };
     while (goesOn()) {
         TakeTurn();
         for (const double next = play_.Elapsed() + kTurnSeconds; goesOn() && play_.Elapsed() < next;) play_.Step();
@@ -97,7 +99,13 @@ bool PlayerBot::Tap(Node& control) {
 
 void AddBotCommands(Interpreter& interpreter) {
     interpreter.Add("autoplay", [&play = interpreter.GetPlaythrough()](Words& words) {
-        const auto outcome = PlayerBot(play).PlayBattle(words.NumberOr(PlayerBot::kPatienceSeconds));
+        const double seconds = words.NextIsNumber() ? words.Number() : PlayerBot::kPatienceSeconds;
+        std::function<bool()> halt;
+        if (!words.AtEnd()) {
+            if (words.Word() != "until") throw PlayError("autoplay takes seconds and \"until NAME\"");
+            halt = [&play, name = words.Word()] { return play.IsShown(name); };
+        }
+        const auto outcome = PlayerBot(play).PlayBattle(seconds, halt);
         return Json{{"result", EnumName(outcome.result)}, {"seconds", outcome.seconds}};
     });
 }

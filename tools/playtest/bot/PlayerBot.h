@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -27,8 +28,9 @@ public:
 
     explicit PlayerBot(Playthrough& play, BotOptions options = {}) : play_(play), options_(options) {}
 
-    // Until the result is fixed or `seconds` have passed.
-    Outcome PlayBattle(double seconds = kPatienceSeconds);
+    // Until the result is fixed, `seconds` have passed or, when given, `halt` holds; then what holds the battle is
+    // left on the screen.
+    Outcome PlayBattle(double seconds = kPatienceSeconds, const std::function<bool()>& halt = {});
 
 private:
     void TakeTurn();

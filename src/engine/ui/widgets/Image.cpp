@@ -54,28 +54,63 @@ Vec2 Image::ContentSize(std::optional<float> atWidth) const {
 
 void Image::Draw(Brush& brush) {
     if (!(fill > 0)) return;
-    const Rect filled = PartOf(Box(), FilledShare(fillFrom, std::min(fill, 1.0f)));
-    if (solid_) return brush.painter.Fill(brush.place, filled, brush.Tint(color));
+    if (solid_) return brush.painter.Fill(brush.place, FilledArea(), brush.Tint(color));
     const Sprite* sprite = FindSprite(sprite_);
     if (!sprite || Box().IsEmpty()) return;
 
-    const Vec2 ratio = Box().Size() / sprite->size;
-    const bool isSliced = mode == Mode::Auto && sprite->HasBorder() && fillFrom != FillFrom::Radial;
-    const Rect covered = Rect::Around(Box().Centre(), sprite->size * std::max(ratio.x, ratio.y));
-    const Rect fitted = Rect::Around(Box().Centre(), sprite->size * std::min(ratio.x, ratio.y));
-    const Rect area = isSliced || mode == Mode::Stretch ? Box() : mode == Mode::Cover ? covered : fitted;
+    const Rect area = PictureArea(*sprite);
     Brush shown = brush;
     shown.alpha *= Appearance(brush, *sprite, area);
     if (!(shown.alpha > 0)) return;
 
-    if (isSliced) {
-        shown.painter.DrawSliced(*sprite, shown.place, filled, shown.Tint(color));
+    if (IsSliced(*sprite)) {
+        shown.painter.DrawSliced(*sprite, shown.place, FilledArea(), shown.Tint(color));
     } else if (mode == Mode::Cover) {
-        shown.painter.DrawPart(*sprite, shown.place, covered, Rect::Around(Vec2{0.5f}, Box().Size() / covered.Size()),
+        shown.painter.DrawPart(*sprite, shown.place, area, Rect::Around(Vec2{0.5f}, Box().Size() / area.Size()),
                                shown.Tint(color));
     } else {
         DrawShare(shown, *sprite, area);
     }
+}
+
+bool Image::IsPicture() const {
+    const Sprite* sprite = solid_ ? nullptr : FindSprite(sprite_);
+    return sprite && !IsSliced(*sprite);
+}
+
+Rect Image::DrawnArea() const {
+    if (!(fill > 0) || Box().IsEmpty()) return {};
+    if (solid_) return FilledArea();
+    const Sprite* sprite = FindSprite(sprite_);
+    if (!sprite) return {};
+    if (IsSliced(*sprite)) return FilledArea();
+    if (mode == Mode::Cover) return Box();
+    const Rect area = PictureArea(*sprite);
+    return fill >= 1 || fillFrom == FillFrom::Radial ? area : PartOf(area, FilledShare(fillFrom, fill));
+}
+
+Rect Image::SolidArea() const {
+    const Rect drawn = DrawnArea();
+    if (!IsPicture() || drawn.IsEmpty()) return drawn;
+    const Sprite& sprite = *FindSprite(sprite_);
+    return PartOf(PictureArea(sprite), The<Sprites>().SolidShare(sprite)).Intersection(drawn);
+}
+
+bool Image::IsSliced(const Sprite& sprite) const {
+    return mode == Mode::Auto && sprite.HasBorder() && fillFrom != FillFrom::Radial;
+}
+
+// The whole sprite's rectangle: the box when it is stretched over it, and else the sprite's shape fitted into the box
+// or covering it.
+Rect Image::PictureArea(const Sprite& sprite) const {
+    if (IsSliced(sprite) || mode == Mode::Stretch) return Box();
+    const Vec2 ratio = Box().Size() / sprite.size;
+    const float scale = mode == Mode::Cover ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y);
+    return Rect::Around(Box().Centre(), sprite.size * scale);
+}
+
+Rect Image::FilledArea() const {
+    return PartOf(Box(), FilledShare(fillFrom, std::min(fill, 1.0f)));
 }
 
 // From 0 while the picture is not ready to 1 once it has faded in. One that was ready from the start shows at once.

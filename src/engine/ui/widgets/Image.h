@@ -31,11 +31,22 @@ public:
     void SetSprite(std::string name);
     const std::string& SpriteName() const { return sprite_; }
 
+    // A picture of something, rather than a plain colour or a panel that stretches behind what it holds.
+    bool IsPicture() const;
+
+    // Where it draws, in its box's space, as last laid out, and the part of that which is solid enough to hide what
+    // lies under it. Both are empty when it draws nothing.
+    Rect DrawnArea() const;
+    Rect SolidArea() const;
+
     void Read(Attributes& attributes) override;
     Vec2 ContentSize(std::optional<float> atWidth) const override;
     void Draw(Brush& brush) override;
 
 private:
+    bool IsSliced(const Sprite& sprite) const;
+    Rect PictureArea(const Sprite& sprite) const;
+    Rect FilledArea() const;
     void DrawShare(Brush& brush, const Sprite& sprite, const Rect& area) const;
     float Appearance(Brush& brush, const Sprite& sprite, const Rect& area);
 

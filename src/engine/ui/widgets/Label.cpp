@@ -71,7 +71,7 @@ std::string Label::TextWithoutTags() const {
 }
 
 bool Label::IsClipped() const {
-    return FitInto(padding.Shrink(Box()).Size()).clipped;
+    return FitIntoBox().clipped;
 }
 
 std::u32string Label::MissingGlyphs() const {
@@ -134,26 +134,49 @@ Vec2 Label::ContentSize(std::optional<float> atWidth) const {
 }
 
 void Label::Draw(Brush& brush) {
-    const Fitted& fitted = FitInto(padding.Shrink(Box()).Size());
+    const Fitted& fitted = FitIntoBox();
     if (fitted.clipped) brush.painter.PushClip(brush.place, Box());
-    if (outline > 0 && shadow > 0) DrawLines(brush, fitted.layout, true, shadow);
-    if (outline > 0) DrawLines(brush, fitted.layout, true, 0);
-    DrawLines(brush, fitted.layout, false, 0);
+    if (outline > 0 && shadow > 0) DrawLines(brush, fitted, true, shadow);
+    if (outline > 0) DrawLines(brush, fitted, true, 0);
+    DrawLines(brush, fitted, false, 0);
     if (fitted.clipped) brush.painter.PopClip();
 }
 
-void Label::DrawLines(Brush& brush, const TextLayout& layout, bool outlines, float drop) const {
-    const Font& font = Font::Named(font_);
+Rect Label::TextArea() const {
+    const Fitted& fitted = FitIntoBox();
+    std::optional<Rect> area;
+    for (const Rect& line : LineAreas(fitted)) {
+        area = area ? Rect{glm::min(area->min, line.min), glm::max(area->max, line.max)} : line;
+    }
+    return area && fitted.clipped ? area->Intersection(Box()) : area.value_or(Rect{});
+}
+
+// Each line from its left end to its right, as high as its largest piece asks.
+std::vector<Rect> Label::LineAreas(const Fitted& fitted) const {
+    const TextLayout& layout = fitted.layout;
     const Rect area = padding.Shrink(Box());
     const float spare = area.Size().y - layout.size.y;
-    float top = area.max.y - (spare < 0 && layout.lines.size() > 1 && IsClipped() ? 0 : spare * (1 - align.y));
+    float top = area.max.y - (spare < 0 && layout.lines.size() > 1 && fitted.clipped ? 0 : spare * (1 - align.y));
+    std::vector<Rect> lines;
     for (const TextLayout::Line& line : layout.lines) {
         const float lineHeight = line.fontSize * TextLayout::kLineHeight;
-        const float middle = top - lineHeight / 2;
-        const float baseline = middle - line.fontSize * (font.CapHeight() / 2 + drop);
         const float left = area.min.x + std::max(area.Size().x - line.width, 0.0f) * align.x;
+        lines.push_back({{left, top - lineHeight}, {left + line.width, top}});
         top -= lineHeight;
-        if (!brush.painter.Sees(brush.place, {{left, top}, {left + line.width, top + lineHeight}})) continue;
+    }
+    return lines;
+}
+
+void Label::DrawLines(Brush& brush, const Fitted& fitted, bool outlines, float drop) const {
+    const Font& font = Font::Named(font_);
+    const std::vector<Rect> areas = LineAreas(fitted);
+    for (std::size_t index = 0; index < areas.size(); ++index) {
+        const TextLayout::Line& line = fitted.layout.lines[index];
+        const Rect& area = areas[index];
+        if (!brush.painter.Sees(brush.place, area)) continue;
+        const float middle = area.Centre().y;
+        const float baseline = middle - line.fontSize * (font.CapHeight() / 2 + drop);
+        const float left = area.min.x;
         for (const auto& [span, x, width] : line.pieces) {
             if (span.sprite.empty()) {
                 const Color ink = outlines ? outlineColor : span.color.value_or(color);

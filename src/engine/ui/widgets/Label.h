@@ -38,6 +38,9 @@ public:
     // The characters of the text that its font cannot draw, each once, in order.
     std::u32string MissingGlyphs() const;
 
+    // Where its lines of text stand in its box, as last laid out; empty when it has none.
+    Rect TextArea() const;
+
     void OnCreate() override;
     void Read(Attributes& attributes) override;
     Vec2 ContentSize(std::optional<float> atWidth) const override;
@@ -53,7 +56,9 @@ private:
     void Show(std::string text, bool plain);
     std::vector<TextSpan> Spans() const;
     const Fitted& FitInto(Vec2 room) const;
-    void DrawLines(Brush& brush, const TextLayout& layout, bool outlines, float drop) const;
+    const Fitted& FitIntoBox() const { return FitInto(padding.Shrink(Box()).Size()); }
+    std::vector<Rect> LineAreas(const Fitted& fitted) const;
+    void DrawLines(Brush& brush, const Fitted& fitted, bool outlines, float drop) const;
 
     std::string text_;
     std::string key_;

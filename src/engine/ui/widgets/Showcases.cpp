@@ -30,18 +30,28 @@ void FigureShowcase::Read(Attributes& attributes) {
 
 void FigureShowcase::Draw(Brush& brush) {
     auto& skeleton = GetNode().Get<Skeleton>();
-    if (!skeleton.GetRig() || !skeleton.visible) return;
+    if (const auto place = RigPlace()) skeleton.Draw(brush.painter, brush.place * *place, brush.Tint(skeleton.color));
+}
+
+Rect FigureShowcase::FigureArea() const {
+    const auto place = RigPlace();
+    return place ? place->Bounds(GetNode().Get<Skeleton>().RestBounds()) : Rect{};
+}
+
+std::optional<Transform> FigureShowcase::RigPlace() const {
+    const auto& skeleton = GetNode().Get<Skeleton>();
+    if (!skeleton.GetRig() || !skeleton.visible) return {};
     Vec2 feet{Box().Centre().x, Box().min.y};
     const Vec2 facing{flipped ? -1 : 1, 1};
     float scale = zoom * kPixelsPerUnit;
     if (zoom == 0) {
         const Rect bounds = skeleton.RestBounds();
-        if (bounds.IsEmpty()) return;
+        if (bounds.IsEmpty()) return {};
         const Vec2 ratio = Box().Size() / bounds.Size();
         scale = std::min(ratio.x, ratio.y);
         feet -= Vec2{bounds.Centre().x, bounds.min.y} * facing * scale;
     }
-    skeleton.Draw(brush.painter, brush.place * Transform::Of(feet, 0, facing * scale), brush.Tint(skeleton.color));
+    return Transform::Of(feet, 0, facing * scale);
 }
 
 void EffectShowcase::Read(Attributes& attributes) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -10,8 +12,15 @@ public:
     float zoom = 0;  // canvas pixels to one of the rig's; 0 to make the figure fit
     bool flipped = false;
 
+    // Where the figure stands in its box at rest, as last laid out; empty when it shows none.
+    Rect FigureArea() const;
+
     void Read(Attributes& attributes) override;
     void Draw(Brush& brush) override;
+
+private:
+    // From the rig's space to the box's, if the figure shows.
+    std::optional<Transform> RigPlace() const;
 };
 
 // Shows a template of the field, such as a particle effect, at the size at which it was drawn.

@@ -1,0 +1,184 @@
+#include "engine/ui/Covers.h"
+
+#include <algorithm>
+
+#include "engine/anim/Skeleton.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Stage.h"
+#include "engine/scene/World.h"
+#include "engine/ui/HitTest.h"
+#include "engine/ui/widgets/Control.h"
+#include "engine/ui/widgets/Label.h"
+#include "engine/ui/widgets/Showcases.h"
+#include "engine/ui/widgets/Slider.h"
+
+namespace engine {
+namespace {
+
+constexpr float kSolidAlpha = 0.5f;      // what is drawn at least this opaque hides what lies under it
+constexpr float kSeenAlpha = 0.1f;       // and what is fainter than this is not read
+constexpr float kBackdropShare = 0.25f;  // a picture that takes more of the screen than this is a backdrop
+constexpr float kLeastOverlap = 3;       // canvas pixels each way: the rims of two neighbours may touch
+
+// One thing that is drawn, in the order of drawing.
+struct Mark {
+    const Node* node = nullptr;
+    Rect area;   // where it draws, on the screen and inside what clips it
+    Rect solid;  // the part of that which hides what lies under it
+    Rect shows;  // the part of that which a player reads: a picture's solid part, whatever its opacity
+    bool reads = false;
+    bool isPicture = false;
+    bool isFigure = false;
+    bool isShade = false;  // a plain colour that the screen shows through
+};
+
+bool IsInside(const Rect& inner, const Rect& outer) {
+    return inner.Intersection(outer) == inner;
+}
+
+bool Spans(const Rect& area, const Rect& screen, bool bothWays) {
+    const Vec2 missing = screen.Size() - area.Intersection(screen).Size();
+    const bool wide = missing.x < kLeastOverlap, high = missing.y < kLeastOverlap;
+    return bothWays ? wide && high : wide || high;
+}
+
+bool IsAbove(const Node& ancestor, const Node& node) {
+    for (const Node* above = node.Parent(); above; above = above->Parent()) {
+        if (above == &ancestor) return true;
+    }
+    return false;
+}
+
+// A tween moves, scales or turns it or what holds it: it is passing by, to be judged once it has come to rest.
+bool IsInMotion(const Node& node) {
+    const long lastFrame = World::Current().time.frame - 1;
+    for (const Node* above = &node; above; above = above->Parent()) {
+        if (above->tweenedFrame >= lastFrame) return true;
+    }
+    return false;
+}
+
+const Node* LowestCommonAncestor(const Node& a, const Node& b) {
+    for (const Node* above = b.Parent(); above; above = above->Parent()) {
+        if (above == &a || IsAbove(*above, a)) return above;
+    }
+    return nullptr;
+}
+
+// Each stands apart unless they meet in a small group. Widgets meet on a stage: a canvas or a widget as wide or as high
+// as the screen, such as a map, a bottom panel or a popup's root, whose children are things of their own.
+bool AreApart(const Node& a, const Node& b, const Rect& screen) {
+    const Node* common = LowestCommonAncestor(a, b);
+    const Widget* group = common ? common->Find<Widget>() : nullptr;
+    if (!group || dynamic_cast<const Canvas*>(group)) return true;
+    return Spans(common->WorldTransform().Bounds(group->Box()), screen, false);
+}
+
+class Survey {
+public:
+    explicit Survey(const Rect& screen) : screen_(screen) {}
+
+    void WalkField() {
+        const Transform toCanvas = CanvasView().Inverse() * FieldView();
+        for (const Renderer* renderer : The<Stage>().Readings()) {
+            const Node& node = renderer->GetNode();
+            if (node.WorldAlpha() * renderer->color.a < kSeenAlpha) continue;
+            const Rect area = (toCanvas * node.WorldTransform()).Bounds(renderer->Area()).Intersection(screen_);
+            Meet({.node = &node, .area = area, .shows = area, .reads = true});
+        }
+    }
+
+    void Walk(const Node& node, Rect clip, float alpha) {
+        alpha *= node.alpha;
+        if (alpha <= 0 || node.scale.x == 0 || node.scale.y == 0) return;
+        if (const Widget* widget = node.Find<Widget>()) {
+            const Transform place = node.WorldTransform();
+            Meet(Measure(*widget, place, clip, alpha));
+            if (widget->clips) clip = clip.Intersection(place.Bounds(widget->ClipArea()));
+        }
+        for (const auto& child : node.Children()) {
+            if (ShowsWithParent(*child)) Walk(*child, clip, alpha);
+        }
+    }
+
+    std::vector<Covering> coverings;
+
+private:
+    // Labels, figures and bars hide all that they take, and a picture only its solid part.
+    Mark Measure(const Widget& widget, const Transform& place, const Rect& clip, float alpha) const {
+        const auto shown = [&](const Rect& area) {
+            return area.IsEmpty() ? Rect{} : place.Bounds(area).Intersection(clip);
+        };
+        Mark mark{.node = &widget.GetNode(), .reads = true};
+        float opacity = alpha;
+        if (const auto* label = dynamic_cast<const Label*>(&widget)) {
+            const bool blank = label->TextWithoutTags().find_first_not_of(" \n\t") == std::string::npos;
+            mark.area = mark.solid = mark.shows = blank ? Rect{} : shown(label->TextArea());
+            opacity *= label->color.a;
+        } else if (const auto* figure = dynamic_cast<const FigureShowcase*>(&widget)) {
+            mark.area = mark.solid = mark.shows = shown(figure->FigureArea());
+            mark.isFigure = true;
+            opacity *= widget.GetNode().Get<Skeleton>().color.a;
+        } else if (dynamic_cast<const Slider*>(&widget)) {
+            mark.area = mark.solid = mark.shows = shown(widget.Box());
+        } else if (const auto* image = dynamic_cast<const Image*>(&widget)) {
+            mark.area = shown(image->DrawnArea());
+            mark.solid = mark.shows = shown(image->SolidArea());
+            opacity *= image->color.a;
+            mark.isShade = image->SpriteName().empty() && opacity < 1;
+            const Vec2 size = mark.area.Size();
+            const bool isBackdrop = size.x * size.y > kBackdropShare * screen_.Size().x * screen_.Size().y;
+            mark.isPicture = image->IsPicture();
+            mark.reads = mark.isPicture && !dynamic_cast<const Control*>(image) && !isBackdrop;
+        }
+        if (mark.area.IsEmpty() || opacity < kSeenAlpha) return {};
+        if (opacity < kSolidAlpha || mark.isShade) mark.solid = {};
+        return mark;
+    }
+
+    // What is drawn over the whole screen, such as the dark overlay under a popup or a backdrop, puts all that is under
+    // it out of play, and so does a shade, such as a lesson's spotlight, where it dims what lies under it on purpose.
+    // Neither covers anything.
+    void Meet(const Mark& mark) {
+        if (!mark.node || mark.area.IsEmpty()) return;
+        if (Spans(mark.area, screen_, true)) return readings_.clear();
+        if (mark.isShade) {
+            std::erase_if(readings_, [&](const Mark& reading) { return reading.shows.Overlaps(mark.area); });
+            return;
+        }
+        if (IsInMotion(*mark.node)) return;
+        if (!mark.solid.IsEmpty()) {
+            std::erase_if(readings_, [&](const Mark& reading) { return Hides(mark, reading); });
+        }
+        if (mark.reads && !mark.shows.IsEmpty()) readings_.push_back(mark);
+    }
+
+    bool Hides(const Mark& over, const Mark& reading) {
+        const Rect overlap = reading.shows.Intersection(over.solid);
+        if (overlap.Size().x < kLeastOverlap || overlap.Size().y < kLeastOverlap) return false;
+        if (IsAbove(*reading.node, *over.node)) return false;  // what a widget holds lies over it by design
+        if (reading.isPicture && IsInside(over.solid, reading.shows)) return false;  // a ground for what stands on it
+        if (reading.isFigure && over.isFigure) return false;  // figures of one scene pass in front of each other
+        if (!AreApart(*reading.node, *over.node, screen_)) return false;
+        coverings.push_back({reading.node, over.node->Find<Widget>(), overlap});
+        return true;
+    }
+
+    Rect screen_;
+    std::vector<Mark> readings_;  // those not covered yet, in the order of drawing
+};
+
+}  // namespace
+
+std::vector<Covering> FindCoverings(const std::vector<Canvas*>& canvases) {
+    const Rect screen = Rect::Around(Vec2{0}, CanvasSize());
+    Survey survey(screen);
+    survey.WalkField();
+    for (const Canvas* canvas : canvases) {
+        const Node& node = canvas->GetNode();
+        survey.Walk(node, screen, node.Parent() ? node.Parent()->WorldAlpha() : 1);
+    }
+    return survey.coverings;
+}
+
+}  // namespace engine
