@@ -18,6 +18,14 @@ void Node::SetWorldPosition(Vec2 worldPosition) {
     position = (parent_ ? parent_->WorldTransform().Inverse() * worldPosition : worldPosition) - home;
 }
 
+void Node::NoteMotion() {
+    movedFrame_ = World::Current().time.frame;
+}
+
+bool Node::IsInMotion() const {
+    return movedFrame_ >= World::Current().time.frame - 1 || (parent_ && parent_->IsInMotion());
+}
+
 Node& Node::AddChild(std::string childName) {
     Node& child = *children_.emplace_back(std::make_unique<Node>(std::move(childName)));
     child.parent_ = this;

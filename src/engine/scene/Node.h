@@ -22,16 +22,20 @@ public:
     std::string tag;
     Vec2 position{0};
     Vec2 scale{1};
-    float rotation = 0;      // degrees, counter-clockwise
-    float alpha = 1;         // multiplies down the tree
-    Vec2 home{0};            // the point of the parent that `position` counts from; only the UI's layout moves it
-    long tweenedFrame = -1;  // the last frame in which a tween moved, scaled or turned it
+    float rotation = 0;  // degrees, counter-clockwise
+    float alpha = 1;     // multiplies down the tree
+    Vec2 home{0};        // the point of the parent that `position` counts from; only the UI's layout moves it
 
     Transform LocalTransform() const { return Transform::Of(home + position, rotation, scale); }
     Transform WorldTransform() const;
     Vec2 WorldPosition() const { return WorldTransform().origin; }
     void SetWorldPosition(Vec2 worldPosition);
     float WorldAlpha() const { return parent_ ? alpha * parent_->WorldAlpha() : alpha; }
+
+    // Told by whatever moves it on purpose, frame by frame, such as a tween or a walk. It is in motion while it or a
+    // node above it was moved in this frame or the one before.
+    void NoteMotion();
+    bool IsInMotion() const;
 
     Node* Parent() const { return parent_; }
     const std::vector<std::unique_ptr<Node>>& Children() const { return children_; }
@@ -109,6 +113,7 @@ private:
     bool active_ = true;
     bool activeInScene_ = true;
     bool destroyed_ = false;
+    long movedFrame_ = -1;
 };
 
 template <std::derived_from<Component> T, class... Args>

@@ -60,7 +60,7 @@ Tween& Tween::Drive(Node& node, T& field, T target, bool moves) {
             if (!life.Lasts()) return;
             if (!from) from = field;
             field = glm::mix(*from, target, amount);
-            if (moves) node.tweenedFrame = World::Current().time.frame;
+            if (moves) node.NoteMotion();
         });
     return *this;
 }

@@ -49,15 +49,6 @@ bool IsAbove(const Node& ancestor, const Node& node) {
     return false;
 }
 
-// A tween moves, scales or turns it or what holds it: it is passing by, to be judged once it has come to rest.
-bool IsInMotion(const Node& node) {
-    const long lastFrame = World::Current().time.frame - 1;
-    for (const Node* above = &node; above; above = above->Parent()) {
-        if (above->tweenedFrame >= lastFrame) return true;
-    }
-    return false;
-}
-
 const Node* LowestCommonAncestor(const Node& a, const Node& b) {
     for (const Node* above = b.Parent(); above; above = above->Parent()) {
         if (above == &a || IsAbove(*above, a)) return above;
@@ -146,7 +137,7 @@ private:
             std::erase_if(readings_, [&](const Mark& reading) { return reading.shows.Overlaps(mark.area); });
             return;
         }
-        if (IsInMotion(*mark.node)) return;
+        if (mark.node->IsInMotion()) return;  // passing by: judged once it has come to rest
         if (!mark.solid.IsEmpty()) {
             std::erase_if(readings_, [&](const Mark& reading) { return Hides(mark, reading); });
         }

@@ -154,6 +154,7 @@ void Guest::OnUpdate() {
 void Guest::Walk(float seconds) {
     float& x = GetNode().position.x;
     const float step = kPacePerSpeed * speed * seconds;
+    GetNode().NoteMotion();
     if (toRight && x < rangeMove.y) {
         x = std::min(x + step, rangeMove.y);
     } else if (!toRight && x > rangeMove.x) {
