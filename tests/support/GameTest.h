@@ -13,6 +13,7 @@ namespace game {
 class GameTest : public testing::Test {
 protected:
     GameTest();
+    explicit GameTest(Vec2 screenSize);  // a window of another size than the usual 1280x720
     void TearDown() override;
 
     // Starts the app and leaves the loading scene for one with nothing but what every scene has, so that a test of
