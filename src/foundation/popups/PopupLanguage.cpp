@@ -7,7 +7,9 @@
 namespace game {
 namespace {
 
-constexpr float kUnselectedAlpha = 0.5f;
+// Dimmer than the chosen row, which its blue face and tick mark besides, and still easily read on the dark list: at
+// half opacity the white names turned a grey that the list's brown swallowed.
+constexpr float kUnselectedAlpha = 0.8f;
 
 }  // namespace
 
