@@ -1,4 +1,7 @@
+#include "battle_ui/rewards/GameReward.h"
 #include "foundation/GlobalSetting.h"
+#include "foundation/effects/EffectUIManager.h"
+#include "foundation/player/PlayerData.h"
 #include "foundation/popups/PopupLanguage.h"
 #include "foundation/popups/PopupManager.h"
 #include "foundation/popups/PopupSettings.h"
@@ -83,6 +86,31 @@ TEST_F(PopupsTest, TheCloseEventAndTheCallbackStillSeeAPopupShowing) {
     Play("wait 1");
     EXPECT_EQ(OpenPopups(), (std::vector<std::string>{"PopupLanguage"}));
     EXPECT_TRUE(root.hasPopupShowing);
+}
+
+// The reward overlay lies over every popup, and its backdrop hides the one waiting below: the ribbon is gone before the
+// backdrop begins to lift off it, and the overlay is gone once the rewards are paid.
+TEST_F(PopupsTest, TheRewardsRibbonIsGoneBeforeThePopupBelowShowsThrough) {
+    constexpr int kLongestShowFrames = 150;
+    Start();
+    Play("open PopupSettings \n wait 0.5");
+    const int gold = PlayerData::Instance().Gold();
+    EffectUIManager::Instance().CollectRewards(GameReward::Gold(100));
+    const Node& overlay = EffectUIManager::Instance().Child("collectReward");
+    float darkest = 0;
+    int lifting = 0;
+    for (int frame = 0; frame < kLongestShowFrames && overlay.IsActive(); ++frame) {
+        play.Step();
+        const float backdrop = overlay.Child("overlay").alpha;
+        darkest = std::max(darkest, backdrop);
+        if (backdrop >= darkest) continue;
+        ++lifting;
+        EXPECT_EQ(overlay.Child("animCollect").alpha, 0) << "with the backdrop at " << backdrop;
+    }
+    EXPECT_GT(lifting, 0);
+    EXPECT_FALSE(overlay.IsActive());
+    EXPECT_EQ(PlayerData::Instance().Gold(), gold + 100);
+    EXPECT_EQ(OpenPopups(), (std::vector<std::string>{"PopupSettings"}));
 }
 
 TEST_F(PopupsTest, TheTimedToastStandsForHalfASecondOfGameTime) {
