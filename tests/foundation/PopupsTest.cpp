@@ -85,6 +85,37 @@ TEST_F(PopupsTest, TheCloseEventAndTheCallbackStillSeeAPopupShowing) {
     EXPECT_TRUE(root.hasPopupShowing);
 }
 
+Routine MarkLater(int* marks) {
+    co_await Seconds(0.5f);
+    ++*marks;
+}
+
+// Once the player has chosen, nothing that a popup had under way shows, grants or sets anything: a close ends it
+// before the hide animation, and a choice that keeps the popup up ends it with StopSequences.
+TEST_F(PopupsTest, AChoiceEndsWhatThePopupHadUnderWay) {
+    Start();
+    for (const bool closes : {true, false}) {
+        SCOPED_TRACE(closes ? "closed" : "chosen");
+        PopupSettings& popup = PopupSettings::Instance();
+        popup.Show();
+        Play("wait 0.5");
+        int marks = 0;
+        popup.StartRoutine(MarkLater(&marks));
+        popup.Delay(0.5f, [&] { ++marks; });
+        Tween(popup, 0.5f).Value(0, 1, [&](float) { ++marks; });
+        Delay(popup.Child("btnClose"), 0.5f, [&] { ++marks; });
+
+        bool gone = false;
+        closes ? popup.Hide([&] { gone = true; }) : popup.StopSequences();
+        Play("wait 1");
+        EXPECT_EQ(marks, 0);
+        EXPECT_EQ(gone, closes) << "the hide animation is not ended with the rest";
+        if (!closes) popup.Hide();
+        Play("wait 1");
+    }
+    EXPECT_TRUE(OpenPopups().empty());
+}
+
 TEST_F(PopupsTest, TheTimedToastStandsForHalfASecondOfGameTime) {
     Start();
     GlobalSetting::Instance().ShowToast("Saved");

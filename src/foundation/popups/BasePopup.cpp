@@ -84,7 +84,7 @@ void BasePopup::Hide() {
     isShowed = false;
     hiding_ = true;
     Get<Widget>("").locked = true;
-    animation_.Stop();
+    StopSequences();
     SoundManager::Instance().HandlePopupClose();
     if (style_ == Animation::None) return Vanish();
 
@@ -99,6 +99,10 @@ void BasePopup::Hide() {
 void BasePopup::Hide(Action hideCompletedCallback) {
     hideCompletedCallback_ = std::move(hideCompletedCallback);
     BasePopup::Hide();
+}
+
+void BasePopup::StopSequences() {
+    GetNode().EndSubtreeWork();
 }
 
 float BasePopup::HideSeconds() const {
