@@ -30,16 +30,19 @@ void SaveAndSend(const SavedJson& saved, const Json& map) {
 }  // namespace
 
 void SyncedProgress::SaveProgress(const std::string& key) {
+    ReadIfUnread();
     syncData[key] = The<Settings>().GetInt(key);
     SaveAndSend(kCounters, syncData);
 }
 
 void SyncedProgress::SaveTimeProcess(const std::string& timeKey) {
+    ReadIfUnread();
     timeSyncData[timeKey] = The<Settings>().GetString(timeKey);
     SaveAndSend(kTimes, timeSyncData);
 }
 
 void SyncedProgress::CheckAndSaveProgress(const std::vector<std::string>& keys) {
+    ReadIfUnread();
     // Several of these flags count by being there at all, so one that was never saved must not come back as 0.
     for (const std::string& key : keys) {
         if (!key.empty() && The<Settings>().HasKey(key)) syncData[key] = The<Settings>().GetInt(key);
@@ -49,6 +52,11 @@ void SyncedProgress::CheckAndSaveProgress(const std::vector<std::string>& keys) 
 void SyncedProgress::ReloadProcessData() {
     syncData = LoadMap<int>(kCounters);
     timeSyncData = LoadMap<std::string>(kTimes);
+    hasRead_ = true;
+}
+
+void SyncedProgress::ReadIfUnread() {
+    if (!hasRead_) ReloadProcessData();
 }
 
 void SyncedProgress::LoadProcess() const {
