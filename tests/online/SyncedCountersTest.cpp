@@ -4,14 +4,14 @@
 namespace game {
 namespace {
 
-// Counters and flags that the cloud copy carries in its synced map, and what the player does with them on the first
-// device once the account is linked there, on 5 January.
+// Counters and flags that the cloud copy carries in its synced map, and what changes them on the first device once the
+// account is linked there: on 5 January, and then on the next morning.
 struct Change {
     const char* name;
     const char* synced;  // as the last sync left them, on the device and in the map
     const char* others;  // the other saved keys that the change depends on
-    const char* during;
-    const char* key;  // the one to compare
+    const char* during;  // on the next morning
+    const char* key;     // the one to compare
 };
 
 constexpr char kNextMorning[] = "clock 2026-01-06T10:00:00";
@@ -19,6 +19,16 @@ constexpr char kNextMorning[] = "clock 2026-01-06T10:00:00";
 const Change kChanges[] = {
     {"the next morning's start moves the calendar on", R"({"key_day": 0, "WEEKLY_CLAIMED_DAY_0": 1})", "set day7 5",
      "restart\nblank\nwait 1", "WEEKLY_CLAIMED_DAY_0"},
+    {"a new week clears the calendar's claims",
+     R"({"key_day": 6, "reset_day": 0, "WEEKLY_CLAIMED_DAY_0": 1, "WEEKLY_CLAIMED_DAY_6": 1})", "set day7 5",
+     "blank\nopen Popup7day\npress Popup7day/btnClose\nuntil gone Popup7day", "WEEKLY_CLAIMED_DAY_0"},
+    {"a new day makes the daily gift due", R"({"take_daily": 0})", "set daily_gift 3\nset last_daily_gift 5",
+     "blank\nwait 1", "take_daily"},
+    {"a new day gives the free gold back", R"({"FREE_GOLD_VIDEO_COUNT": 3})",
+     R"(set LAST_DAY_FREE_GOLD "2026-01-05T09:00:00")",
+     "open UpgradeUIManager\npress UpgradeUIManager/btnClose\nuntil gone UpgradeUIManager", "FREE_GOLD_VIDEO_COUNT"},
+    {"the battle's first advantage was taken before the login", "{}", "set FirstAdventages 1", "wait 1",
+     "FirstAdventages"},
 };
 
 class SyncedCountersTest : public OnlineTest {
@@ -59,7 +69,7 @@ TEST_F(SyncedCountersTest, ASecondDeviceThatTakesTheCloudCopyHasTheFirstDevicesV
         LogInAndLink(account);
         Run(std::string(kNextMorning) + "\n" + change.during);
         const int onTheFirst = Saved().GetInt(change.key);
-        LogOut();
+        LogOut();  // its full upload is the last sync
 
         Prepare("second" + account, 70);
         Start();

@@ -18,6 +18,9 @@ public:
     // Enters those of the keys that have been saved. They travel with the next change.
     void CheckAndSaveProgress(const std::vector<std::string>& keys);
 
+    // Saves both maps on the device as they stand, for the full upload to send.
+    void SaveOnDevice();
+
     // Reads both maps from the settings store in place of what memory holds, as after a cloud copy has been written.
     void ReloadProcessData();
 
