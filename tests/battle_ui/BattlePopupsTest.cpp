@@ -1,4 +1,6 @@
 #include "battle/stats/CharacterData.h"
+#include "battle_ui/results/PopupEndgameLandscape.h"
+#include "engine/audio/Audio.h"
 #include "foundation/Const.h"
 #include "foundation/player/PlayerData.h"
 #include "foundation/player/SettingData.h"
@@ -89,6 +91,39 @@ TEST_F(BattlePopupsTest, AClaimLeavesNothingToTapNotEvenWhatALateTimerShows) {
         play.Wait(0.2);
     }
     EXPECT_EQ(Player().Gold(), 903);
+}
+
+// The popup takes taps as it comes in. A claim then ends its opening: none of the listed tiles pops up after it, with
+// its sound, under what follows the claim; the banner's word still lands.
+TEST_F(BattlePopupsTest, AClaimAsThePopupComesInEndsItsOpeningButTheBannerLands) {
+    const struct {
+        GameResult result;
+        const char* claim;
+        const char* banner;
+        int pops;  // of the tiles that follow the claim
+        const char* leave;
+    } cases[]{
+        {WIN, "btnJUSTCLAIM", "victoryObj", 2, "buttonNoThanks"},  // the bonus offer's gold and gems
+        {LOSE, "btnContinue", "defeatObj", 1, nullptr},            // the reward overlay's
+    };
+    for (const auto& [result, claim, banner, pops, leave] : cases) {
+        SCOPED_TRACE(claim);
+        Fight();
+        result == WIN ? Game().Win() : Game().Lose();
+        Play("until popup PopupEndgameLandscape");
+        const PopupEndgameLandscape& popup = PopupEndgameLandscape::Instance();
+        const Owner listener;
+        int heard = 0;
+        The<Audio>().played.Subscribe(listener, [&heard](const std::string& clip) { heard += clip == "ui/reward"; });
+
+        Play(fmt::format("press {} \n wait 1.5", claim));
+        EXPECT_EQ(heard, pops);
+        const Node& word = popup.Child(fmt::format("{}/word", banner));
+        EXPECT_FLOAT_EQ(word.alpha, 1);
+        EXPECT_FLOAT_EQ(word.scale.x, 1);
+        if (leave) Play(fmt::format("press {}", leave));
+        play.Until([&] { return play.Scene() != Const::SCENE_GAME; }, "the next scene");
+    }
 }
 
 TEST_F(BattlePopupsTest, TheVideoDoublesAllButPowerUpsAndIsReportedOnce) {
