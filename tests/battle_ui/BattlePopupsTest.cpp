@@ -212,6 +212,24 @@ TEST_F(BattlePopupsTest, LeavingThePauseWhileItOpensDoesNotFreezeTime) {
     }
 }
 
+// Once the result is fixed there is nothing left to pause: a quit or a retry in the seconds before the end popup would
+// drop the result that it records.
+TEST_F(BattlePopupsTest, TheResultIsKeptWhateverIsTappedBeforeItsPopup) {
+    level.id = 10;
+    for (const char* way : {"btnQuit", "btnRetry"}) {
+        SCOPED_TRACE(way);
+        Fight();
+        Game().Win();
+        Play("wait 1");
+        for (const char* button : {"buttonPause", way}) {
+            if (play.CanTap(button)) Play(fmt::format("tap {} \n wait 0.5", button));
+        }
+        Play("until popup PopupEndgameLandscape");
+        EXPECT_EQ(Player().HighestLevel(), 10);
+        Leave("btnJUSTCLAIM buttonNoThanks");
+    }
+}
+
 TEST_F(BattlePopupsTest, AnAbandonedBattleStandsStillBehindTheAd) {
     Fight(PLAYING_ENDLESS);
     Play("tap btnSuport \n wait 120 \n tap buttonPause \n wait 1 \n tap btnQuit");
