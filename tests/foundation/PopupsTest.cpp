@@ -116,6 +116,20 @@ TEST_F(PopupsTest, AChoiceEndsWhatThePopupHadUnderWay) {
     EXPECT_TRUE(OpenPopups().empty());
 }
 
+// A popup takes taps while it comes in, and a choice made then ends its sequences but not its coming in.
+TEST_F(PopupsTest, AChoiceWhileThePopupComesInLetsItComeIn) {
+    Start();
+    PopupSettings& popup = PopupSettings::Instance();
+    bool shown = false;
+    popup.BasePopup::Show([&] { shown = true; });
+    Play("wait 0.05");
+    popup.StopSequences();
+    Play("wait 0.5");
+    EXPECT_TRUE(shown);
+    EXPECT_FLOAT_EQ(popup.GetNode().alpha, 1);
+    EXPECT_FLOAT_EQ(popup.GetNode().scale.x, 1);
+}
+
 TEST_F(PopupsTest, TheTimedToastStandsForHalfASecondOfGameTime) {
     Start();
     GlobalSetting::Instance().ShowToast("Saved");

@@ -37,7 +37,8 @@ public:
 
     // The player has chosen: every routine, tween and delayed call of the popup and of what is on it ends, so that
     // no later step of them shows, grants, hides or sets anything. Hide() does it first; a choice that keeps the
-    // popup up a while longer calls it before it starts what follows the choice.
+    // popup up a while longer calls it before it starts what follows the choice. The popup's own coming in goes on,
+    // since a popup takes taps while it is still coming in.
     void StopSequences();
 
     bool IsShowed() const { return isShowed; }
@@ -69,6 +70,7 @@ private:
     Action showCompletedCallback_;
     Action hideCompletedCallback_;
     Action InitAction;
+    Owner animationOwner_;  // of the show and hide animations, so that a choice does not end them
     Task animation_;
 };
 
