@@ -29,6 +29,7 @@ Json Describe(const WidgetReport& report) {
         {"tappable", report.tapPoint.has_value()},
         {"clipped", report.clipped}};
     if (!report.missingGlyphs.empty()) described["missingGlyphs"] = report.missingGlyphs;
+    if (report.dimmed) described["dimmed"] = true;
     return described;
 }
 
