@@ -7,9 +7,7 @@
 namespace game {
 namespace {
 
-// Dimmer than the chosen row, which its blue face and tick mark besides, and still easily read on the dark list: at
-// half opacity the white names turned a grey that the list's brown swallowed.
-constexpr float kUnselectedAlpha = 0.8f;
+constexpr float kUnselectedAlpha = 0.5f;
 
 }  // namespace
 
