@@ -22,18 +22,9 @@ protected:
     // A timed story level on Normal, entered from the chapter map by taps and fought with no army: the first of them
     // is lost within the watch, so that both clocks are seen to stand still after.
     void Enter(int levelId) {
-        Play(fmt::format(R"(set TUTORIAL_GAMEPLAY 1
-            set TUTORIAL_RETREAT 1
-            set FIRST_TIME_VISITING_HOME 1
-            set highest_level 9
-            set BOUGHT_PACK_1 1
-            set BOUGHT_PACK_2 1
-            set FIRE_PACK 1
-            set STONE_PACK 1
-            set LEAF_PACK 1
-            set DIAMOND_PACK 1
-            network off
-            restart
+        Play("set highest_level 9");
+        Play(kReturningPlayer);
+        Play(fmt::format(R"(restart
             until scene HomeLanscape
             press btnPlay
             until scene ChapterSelect

@@ -1,25 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "playtest/Interpreter.h"
+#include "support/GameTest.h"
 
 namespace game {
 namespace {
 
 // A returning player fights story level 7 from the chapter map for a while, then leaves the battle from the pause
 // menu, and fights it once more.
-constexpr std::string_view kReturningPlayer = R"(set TUTORIAL_GAMEPLAY 1
-    set TUTORIAL_RETREAT 1
-    set FIRST_TIME_VISITING_HOME 1
-    set highest_level 6
-    set BOUGHT_PACK_1 1
-    set BOUGHT_PACK_2 1
-    set FIRE_PACK 1
-    set STONE_PACK 1
-    set LEAF_PACK 1
-    set DIAMOND_PACK 1
-    network off
-    until scene HomeLanscape
+constexpr std::string_view kFirstFight = R"(until scene HomeLanscape
     press btnPlay
     until scene ChapterSelect
     press level7/button
@@ -83,7 +72,9 @@ Counts Fight(const std::string& clock, std::string_view leave) {
             }
         }
     };
+    script("set highest_level 6");
     script(kReturningPlayer);
+    script(kFirstFight);
     script(leave);
     Counts run{.afterLeaving = KillCounts(interpreter)};
     script(kLeaveAgain);
