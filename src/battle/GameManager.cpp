@@ -98,12 +98,14 @@ void GameManager::ShowOpeningNotice() const {
     if (kind_.notice == PeaceTime && EnemyControl::Instance().aiType != AIType::DEBUG_LAZY) {
         SetNotice(NOTICE_TYPE::TIME_ATTACK, peaceTime);
     } else if (kind_.notice == LevelTime || (kind_.notice == MatchTime && isTimedMatch)) {
-        SetNotice(NOTICE_TYPE::TIME_END, level->time);
+        SetNotice(NOTICE_TYPE::TIME_END, remainTime);  // the clock runs from the preparation on
     }
 }
 
 void GameManager::HandleTimeChange() {
-    if (!playing_ || remainTime <= 0) return;
+    if (!playing_) return;
+    EvtPlaySecond.Raise();
+    if (remainTime <= 0) return;
     if (--remainTime == 0) OnTimeOut();
 
     const bool peaceIsOver = level->time - remainTime > peaceTime;

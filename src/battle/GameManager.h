@@ -15,6 +15,10 @@ class GameManager : public SingletonComponent<GameManager, Battlefield> {
 public:
     Event<bool> EvtPauseGame;
 
+    // After each second of play, before the clock checks its limit. The battle screen's clock and the timer notice
+    // count these seconds, so that all of them count the same ones, once, and stand still when play does.
+    Event<> EvtPlaySecond;
+
     int remainTime = -1;  // seconds; -1 without a time limit
     int peaceTime = 0;
     int playingTime = 0;  // written by the battle screen's clock

@@ -1,6 +1,7 @@
 #include "foundation/GlobalSetting.h"
 
 #include "engine/storage/Settings.h"
+#include "foundation/AppConfig.h"
 #include "foundation/Const.h"
 #include "foundation/effects/EffectUIManager.h"
 #include "foundation/effects/Toasts.h"
@@ -45,6 +46,10 @@ void GlobalSetting::RemoveAds() {
 
 bool GlobalSetting::HighestLevelRequirement(int level) {
     return PlayerData::Instance().HighestLevel() >= level;
+}
+
+bool GlobalSetting::PvpRequirement() {
+    return HighestLevelRequirement(AppConfig::Instance().PVP_LEVEL_UNLOCK());
 }
 
 bool GlobalSetting::NetworkRequirement() {

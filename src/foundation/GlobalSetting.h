@@ -40,6 +40,7 @@ public:
     // Whether story level `level` has been cleared.
     static bool HighestLevelRequirement(int level);
     static bool NetworkRequirement();
+    static bool PvpRequirement();  // the story has reached the level that opens the PvP modes
 
     void OnCreate() override;
     void OnStart() override;

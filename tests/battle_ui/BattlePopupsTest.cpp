@@ -1,4 +1,6 @@
 #include "battle/stats/CharacterData.h"
+#include "battle_ui/results/PopupEndgameLandscape.h"
+#include "engine/audio/Audio.h"
 #include "foundation/Const.h"
 #include "foundation/player/PlayerData.h"
 #include "foundation/player/SettingData.h"
@@ -91,6 +93,39 @@ TEST_F(BattlePopupsTest, AClaimLeavesNothingToTapNotEvenWhatALateTimerShows) {
     EXPECT_EQ(Player().Gold(), 903);
 }
 
+// The popup takes taps as it comes in. A claim then ends its opening: none of the listed tiles pops up after it, with
+// its sound, under what follows the claim; the banner's word still lands.
+TEST_F(BattlePopupsTest, AClaimAsThePopupComesInEndsItsOpeningButTheBannerLands) {
+    const struct {
+        GameResult result;
+        const char* claim;
+        const char* banner;
+        int pops;  // of the tiles that follow the claim
+        const char* leave;
+    } cases[]{
+        {WIN, "btnJUSTCLAIM", "victoryObj", 2, "buttonNoThanks"},  // the bonus offer's gold and gems
+        {LOSE, "btnContinue", "defeatObj", 1, nullptr},            // the reward overlay's
+    };
+    for (const auto& [result, claim, banner, pops, leave] : cases) {
+        SCOPED_TRACE(claim);
+        Fight();
+        result == WIN ? Game().Win() : Game().Lose();
+        Play("until popup PopupEndgameLandscape");
+        const PopupEndgameLandscape& popup = PopupEndgameLandscape::Instance();
+        const Owner listener;
+        int heard = 0;
+        The<Audio>().played.Subscribe(listener, [&heard](const std::string& clip) { heard += clip == "ui/reward"; });
+
+        Play(fmt::format("press {} \n wait 1.5", claim));
+        EXPECT_EQ(heard, pops);
+        const Node& word = popup.Child(fmt::format("{}/word", banner));
+        EXPECT_FLOAT_EQ(word.alpha, 1);
+        EXPECT_FLOAT_EQ(word.scale.x, 1);
+        if (leave) Play(fmt::format("press {}", leave));
+        play.Until([&] { return play.Scene() != Const::SCENE_GAME; }, "the next scene");
+    }
+}
+
 TEST_F(BattlePopupsTest, TheVideoDoublesAllButPowerUpsAndIsReportedOnce) {
     level.winRewards = {GameReward::Gold(300), *GameReward::Parse("booster_3_2")};
     Finish(PLAYING_STORY, WIN);
@@ -174,6 +209,24 @@ TEST_F(BattlePopupsTest, LeavingThePauseWhileItOpensDoesNotFreezeTime) {
         EXPECT_EQ(TimeScale(), 1);
         EXPECT_EQ(play.Scene(), scene);
         EXPECT_TRUE(!GameManager::Existing() || Game().level->mode == STORYMODE::HARD);
+    }
+}
+
+// Once the result is fixed there is nothing left to pause: a quit or a retry in the seconds before the end popup would
+// drop the result that it records.
+TEST_F(BattlePopupsTest, TheResultIsKeptWhateverIsTappedBeforeItsPopup) {
+    level.id = 10;
+    for (const char* way : {"btnQuit", "btnRetry"}) {
+        SCOPED_TRACE(way);
+        Fight();
+        Game().Win();
+        Play("wait 1");
+        for (const char* button : {"buttonPause", way}) {
+            if (play.CanTap(button)) Play(fmt::format("tap {} \n wait 0.5", button));
+        }
+        Play("until popup PopupEndgameLandscape");
+        EXPECT_EQ(Player().HighestLevel(), 10);
+        Leave("btnJUSTCLAIM buttonNoThanks");
     }
 }
 

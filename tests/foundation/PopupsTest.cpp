@@ -1,4 +1,7 @@
+#include "battle_ui/rewards/GameReward.h"
 #include "foundation/GlobalSetting.h"
+#include "foundation/effects/EffectUIManager.h"
+#include "foundation/player/PlayerData.h"
 #include "foundation/popups/PopupLanguage.h"
 #include "foundation/popups/PopupManager.h"
 #include "foundation/popups/PopupSettings.h"
@@ -83,6 +86,76 @@ TEST_F(PopupsTest, TheCloseEventAndTheCallbackStillSeeAPopupShowing) {
     Play("wait 1");
     EXPECT_EQ(OpenPopups(), (std::vector<std::string>{"PopupLanguage"}));
     EXPECT_TRUE(root.hasPopupShowing);
+}
+
+Routine MarkLater(int* marks) {
+    co_await Seconds(0.5f);
+    ++*marks;
+}
+
+// Once the player has chosen, nothing that a popup had under way shows, grants or sets anything: a close ends it
+// before the hide animation, and a choice that keeps the popup up ends it with StopSequences.
+TEST_F(PopupsTest, AChoiceEndsWhatThePopupHadUnderWay) {
+    Start();
+    for (const bool closes : {true, false}) {
+        SCOPED_TRACE(closes ? "closed" : "chosen");
+        PopupSettings& popup = PopupSettings::Instance();
+        popup.Show();
+        Play("wait 0.5");
+        int marks = 0;
+        popup.StartRoutine(MarkLater(&marks));
+        popup.Delay(0.5f, [&] { ++marks; });
+        Tween(popup, 0.5f).Value(0, 1, [&](float) { ++marks; });
+        Delay(popup.Child("btnClose"), 0.5f, [&] { ++marks; });
+
+        bool gone = false;
+        closes ? popup.Hide([&] { gone = true; }) : popup.StopSequences();
+        Play("wait 1");
+        EXPECT_EQ(marks, 0);
+        EXPECT_EQ(gone, closes) << "the hide animation is not ended with the rest";
+        if (!closes) popup.Hide();
+        Play("wait 1");
+    }
+    EXPECT_TRUE(OpenPopups().empty());
+}
+
+// A popup takes taps while it comes in, and a choice made then ends its sequences but not its coming in.
+TEST_F(PopupsTest, AChoiceWhileThePopupComesInLetsItComeIn) {
+    Start();
+    PopupSettings& popup = PopupSettings::Instance();
+    bool shown = false;
+    popup.BasePopup::Show([&] { shown = true; });
+    Play("wait 0.05");
+    popup.StopSequences();
+    Play("wait 0.5");
+    EXPECT_TRUE(shown);
+    EXPECT_FLOAT_EQ(popup.GetNode().alpha, 1);
+    EXPECT_FLOAT_EQ(popup.GetNode().scale.x, 1);
+}
+
+// The reward overlay lies over every popup, and its backdrop hides the one waiting below: the ribbon is gone before the
+// backdrop begins to lift off it, and the overlay is gone once the rewards are paid.
+TEST_F(PopupsTest, TheRewardsRibbonIsGoneBeforeThePopupBelowShowsThrough) {
+    constexpr int kLongestShowFrames = 150;
+    Start();
+    Play("open PopupSettings \n wait 0.5");
+    const int gold = PlayerData::Instance().Gold();
+    EffectUIManager::Instance().CollectRewards(GameReward::Gold(100));
+    const Node& overlay = EffectUIManager::Instance().Child("collectReward");
+    float darkest = 0;
+    int lifting = 0;
+    for (int frame = 0; frame < kLongestShowFrames && overlay.IsActive(); ++frame) {
+        play.Step();
+        const float backdrop = overlay.Child("overlay").alpha;
+        darkest = std::max(darkest, backdrop);
+        if (backdrop >= darkest) continue;
+        ++lifting;
+        EXPECT_EQ(overlay.Child("animCollect").alpha, 0) << "with the backdrop at " << backdrop;
+    }
+    EXPECT_GT(lifting, 0);
+    EXPECT_FALSE(overlay.IsActive());
+    EXPECT_EQ(PlayerData::Instance().Gold(), gold + 100);
+    EXPECT_EQ(OpenPopups(), (std::vector<std::string>{"PopupSettings"}));
 }
 
 TEST_F(PopupsTest, TheTimedToastStandsForHalfASecondOfGameTime) {

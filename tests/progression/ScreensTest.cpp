@@ -163,19 +163,14 @@ TEST_F(ProgressionScreens, TheGiantsSkinsAreDrawnAtSizesOfTheirOwn) {
     const auto zooms = [](UnitType tab) {
         PopupBuySkin& screen = PopupBuySkin::Instance();
         screen.Get<UnitSelectBar>("tabs").ChangeTo(tab);
-        const Node& preview = screen.Child("body/unitRect/skinBRONZE/preview");
-        return std::tuple{preview.Get<FigureShowcase>().zoom, screen.Get<FigureShowcase>("card/animUnit").zoom,
-                          preview.position.x};
+        return std::pair{screen.Get<FigureShowcase>("body/unitRect/skinBRONZE/preview").zoom,
+                         screen.Get<FigureShowcase>("card/animUnit").zoom};
     };
-    const auto [giantCard, giantStage, giantShift] = zooms(GIANT);
-    const auto [swordCard, swordStage, swordShift] = zooms(SWORD);
+    const auto [giantCard, giantStage] = zooms(GIANT);
+    const auto [swordCard, swordStage] = zooms(SWORD);
     EXPECT_FLOAT_EQ(giantCard, 0.3f);
     EXPECT_FLOAT_EQ(swordCard, 0.24f);
     EXPECT_FLOAT_EQ(giantStage / swordStage, 0.48f / 0.41f);
-    // The giant stands left of the middle, to keep his weapon on the card; the card that shows a swordman next does
-    // not.
-    EXPECT_LT(giantShift, 0);
-    EXPECT_FLOAT_EQ(swordShift, 0);
 }
 
 TEST_F(ProgressionScreens, ASkinIsComparedBoughtAndPutOnByATap) {

@@ -42,6 +42,20 @@ TEST_F(CheatPanelTest, ALevelJumpMarksEveryEarlierLevelWonAndBringsFunds) {
     EXPECT_TRUE(play.Popups().empty());
 }
 
+// The chapter map opens the level jumped to, beyond the chapter that the story had reached.
+TEST_F(CheatPanelTest, TheChapterMapOpensTheLevelJumpedTo) {
+    Saved().SetInt("highest_level", 2);
+    Open();
+    Play(R"(tap inputField
+            type 15
+            tap btnLevel
+            wait 1
+            open ChapterSelect
+            press btnNext
+            press level15/button
+            until popup PopupConfirmChapter 5)");
+}
+
 TEST_F(CheatPanelTest, ARefusedNumberSaysSoKeepsThePanelAndChangesNothingElse) {
     Saved().SetInt("highest_level", 6);
     Open();

@@ -4,7 +4,9 @@
 
 namespace game {
 
-GameTest::GameTest() : play({.fixtures = files.Path()}) {
+GameTest::GameTest() : GameTest(AppOptions{}.screenSize) {}
+
+GameTest::GameTest(Vec2 screenSize) : play({.app = {.screenSize = screenSize}, .fixtures = files.Path()}) {
     Log::SetThreshold(Log::Level::Warning);
 }
 

@@ -74,6 +74,14 @@ void AddExpectations(Interpreter& interpreter) {
         if (const std::string name = words.Word(); play.IsShown(name)) throw PlayError(name + " is shown");
         return Json();
     });
+    interpreter.Add("expect dimmed", [&](Words& words) {
+        if (const std::string name = words.Word(); !play.Widget(name).dimmed) throw PlayError(name + " is not dimmed");
+        return Json();
+    });
+    interpreter.Add("expect lit", [&](Words& words) {
+        if (const std::string name = words.Word(); play.Widget(name).dimmed) throw PlayError(name + " is dimmed");
+        return Json();
+    });
     interpreter.Add("expect blocked", [&](Words& words) {
         const std::string name = words.Word();
         if (!play.IsShown(name) || play.CanTap(name)) throw PlayError(name + " is hidden or can be tapped");

@@ -31,6 +31,7 @@ Json Describe(const WidgetReport& report, const std::vector<CoveringReport>& cov
                       {"tappable", report.tapPoint.has_value()},
                       {"clipped", report.clipped}};
     if (!report.missingGlyphs.empty()) described["missingGlyphs"] = report.missingGlyphs;
+    if (report.dimmed) described["dimmed"] = true;
     const auto covering = std::ranges::find(coverings, &report.widget->GetNode(), &CoveringReport::shown);
     if (covering != coverings.end()) described["covered"] = covering->over;
     return described;

@@ -50,6 +50,7 @@ bool GameManager::FixResult(GameResult result) {
     if (IsOver()) return false;
     result_ = result;
     playing_ = false;
+    if (const GameUIManager* hud = GameUIManager::Existing()) hud->HidePause();
     AchievementManager::Save(true);  // the kills of the battle count, whatever follows
     return true;
 }

@@ -62,7 +62,10 @@ void GameUIManager::OnCreate() {
     BindButtons();
     SetSwitchUnlocked(AreBoostersUnlocked());
     ShowButtonsOfContext();
-    GlobalSetting::Instance().EvtCounttime.Subscribe(*this, [this] { HandleCountTime(); });
+    // The screen is also built alone, where there is no battle to count.
+    if (GameManager* battle = GameManager::Existing()) {
+        battle->EvtPlaySecond.Subscribe(*this, [this] { HandleCountTime(); });
+    }
 }
 
 void GameUIManager::OnStart() {
@@ -118,9 +121,7 @@ void GameUIManager::FadeOut() {
 }
 
 void GameUIManager::HandleCountTime() {
-    GameManager& battle = GameManager::Instance();
-    if (!battle.isPlaying()) return;
-    battle.playingTime = ++playingTime;
+    GameManager::Instance().playingTime = ++playingTime;
     SetText("tvTime", FormatMinutes(std::chrono::seconds(playingTime)));
 }
 

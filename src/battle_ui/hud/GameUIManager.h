@@ -61,6 +61,8 @@ public:
     void ShowSpeedButton() const { SetVisible("btnSuport", true); }
     void SetBoosterEnabled(bool enabled) const { SetEnabled("btnSwicth", enabled); }
     void HideTopRight() const { SetVisible("panelTopRightObj", false); }
+    // Once the result is fixed, the pause's retry or quit would drop what the end popup is about to record.
+    void HidePause() const { SetVisible("buttonPause", false); }
 
     // The mask stops every tap on the HUD. It is up when the scene opens.
     void ShowMask() const { SetVisible("MASK", true); }

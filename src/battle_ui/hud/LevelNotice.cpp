@@ -4,7 +4,6 @@
 #include "battle/flow/Context.h"
 #include "battle/levels/Level.h"
 #include "battle_ui/hud/GameUIManager.h"
-#include "foundation/GlobalSetting.h"
 #include "foundation/language/GameLanguage.h"
 #include "foundation/util/Durations.h"
 
@@ -29,7 +28,10 @@ void ShowWaves() {
 }  // namespace
 
 void LevelNotice::OnCreate() {
-    GlobalSetting::Instance().EvtCounttime.Subscribe(*this, [this] { HandleChangeTime(); });
+    // The battle's seconds, not the app's: the battle core also sets the strip on some of them, after this count.
+    if (GameManager* battle = GameManager::Existing()) {
+        battle->EvtPlaySecond.Subscribe(*this, [this] { HandleChangeTime(); });
+    }
 }
 
 void LevelNotice::SetNotice(NOTICE_TYPE noticeType, int time) {
@@ -48,7 +50,7 @@ void LevelNotice::SetNotice(NOTICE_TYPE noticeType, int time) {
 }
 
 void LevelNotice::HandleChangeTime() {
-    if (!isShow) return;
+    if (!isShow && !slideIn_.IsRunning()) return;  // a second that passes while it slides in counts too
     if (remainTime <= 0) return Hide();
     --remainTime;
     InfoUpdate();

@@ -106,6 +106,7 @@ void PopupEndgameLandscape::Claim(int rate, bool quit) {
 }
 
 void PopupEndgameLandscape::OfferAdBonus() {
+    StopSequences();  // the listed tiles may still be popping up
     stage_ = Stage::BonusOffered;
     const auto gold = std::ranges::find(rewards, REWARDTYPE::GOLD, &GameReward::TYPE);
     if (gold != rewards.end()) bonusRewards = Multiplied({*gold}, kBonusGoldRate);
@@ -139,7 +140,8 @@ void PopupEndgameLandscape::OnButtonNoThanksClick() {
 
 void PopupEndgameLandscape::PayAndLeave(RewardList payment) {
     if (std::exchange(stage_, Stage::Leaving) == Stage::Leaving) return;
-    SetVisible("offer", false);  // with every button, whatever a late timer shows in it
+    StopSequences();             // the tiles, or the bonus offer's buttons, may still be on their way
+    SetVisible("offer", false);  // with every button
     EffectUIManager::Instance().CollectRewards(std::move(payment));
     RunMethod(kCloseSeconds, [this] { Close(); });
 }

@@ -15,7 +15,13 @@ public:
     void Show();
     void Hide() const { GetNode().SetActive(false); }
 
+    void OnUpdate() override;
+
 private:
+    void PoseWord();
+
+    double shownAt_ = 0;
+    bool landing_ = false;
     std::string _animStart = "start";
     std::string _animLoop = "loop";
 };

@@ -91,7 +91,7 @@ Rect Figure::Bounds(const Stance& stance) const {
     for (const auto& [piece, sprite, slot] : worn_) {
         if (SlotColor(slot, stance).a <= 0) continue;
         const Rect area = (pose_[rig_->slots[slot].bone] * piece->place).Bounds(sprite->Area());
-        bounds = bounds ? Rect{glm::min(bounds->min, area.min), glm::max(bounds->max, area.max)} : area;
+        bounds = bounds ? bounds->Union(area) : area;
     }
     return bounds.value_or(Rect{});
 }

@@ -12,6 +12,9 @@ namespace {
 constexpr float kTimeTolerance = 1e-4f;
 constexpr float kFlashSeconds = 0.18f;
 
+// Moments of a clip that are measured for its bounds: enough to catch the far end of every swing of a loop.
+constexpr int kBoundsSamples = 32;
+
 // No piece of any figure or effect is further from its node than this.
 constexpr Rect kReach{{-9, -12}, {9, 16}};
 
@@ -57,6 +60,12 @@ void Skeleton::Draw(Painter& painter, const Transform& place, Color tint) {
 void Skeleton::SetRig(std::string_view name) {
     Clear();
     figure_ = Figure(Rig::Named(name));
+    ++dressing_;
+}
+
+void Skeleton::SetSkins(const std::vector<std::string>& names) {
+    figure_.Wear(names);
+    ++dressing_;
 }
 
 void Skeleton::Play(std::string_view clipName, Playback playback) {
@@ -118,6 +127,22 @@ Vec2 Skeleton::BonePosition(std::string_view bone) const {
 
 Rect Skeleton::RestBounds() const {
     return kFromPixels.Bounds(figure_.Bounds({}));
+}
+
+Rect Skeleton::Bounds() const {
+    return kFromPixels.Bounds(figure_.Bounds(CurrentStance()));
+}
+
+Rect Skeleton::ClipBounds() const {
+    if (!track_.clip) return RestBounds();
+    std::optional<Rect> bounds;
+    for (int sample = 0; sample <= kBoundsSamples; ++sample) {
+        const float time = track_.clip->length * static_cast<float>(sample) / kBoundsSamples;
+        const Rect pose = figure_.Bounds({.now = {track_.clip, time}});
+        if (pose.IsEmpty()) continue;
+        bounds = bounds ? bounds->Union(pose) : pose;
+    }
+    return kFromPixels.Bounds(bounds.value_or(Rect{}));
 }
 
 void Skeleton::Advance(float seconds) {

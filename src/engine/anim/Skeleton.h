@@ -43,7 +43,10 @@ public:
     const Rig* GetRig() const { return figure_.GetRig(); }
 
     // Mixes these skins, in order, over the default one. An unknown name is passed over.
-    void SetSkins(const std::vector<std::string>& names) { figure_.Wear(names); }
+    void SetSkins(const std::vector<std::string>& names);
+
+    // Goes up with every change of rig or skins, so that what was measured of the figure can tell that it is stale.
+    unsigned Dressing() const { return dressing_; }
 
     // A replaced clip fires neither its remaining events nor its completion. The clip that is playing is left running,
     // and takes the new completion if one is given; a finished one starts again. A request with a lower priority than
@@ -66,8 +69,11 @@ public:
     // Where a bone is now, in the world. An unknown bone is reported as missing, and is at the node.
     Vec2 BonePosition(std::string_view bone) const;
 
-    // The rectangle around the rest pose, in the node's space.
+    // The rectangle around the rest pose, around the pose that it is drawn in now, and around every pose of the clip
+    // that plays (the rest pose when none does), in the node's space.
     Rect RestBounds() const;
+    Rect Bounds() const;
+    Rect ClipBounds() const;
 
 private:
     void Advance(float seconds);
@@ -80,6 +86,7 @@ private:
     bool finished_ = false;
     std::size_t nextEvent_ = 0;
     unsigned generation_ = 0;  // tells a handler's clip change from none
+    unsigned dressing_ = 0;
 
     Moment fadingFrom_;
     float fadedSeconds_ = 0;

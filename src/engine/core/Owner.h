@@ -32,6 +32,9 @@ protected:
 
     void EndRoutines() { ++line_->routineEpoch; }
 
+    // Ends every routine, tween and delayed call that belongs to the owner, while the owner lives on.
+    void EndWork() { ++line_->workEpoch; }
+
 private:
     friend class Life;
 
@@ -41,6 +44,7 @@ private:
         bool resting = false;
         std::uint32_t life = 0;
         std::uint32_t routineEpoch = 0;
+        std::uint32_t workEpoch = 0;
     };
 
     std::shared_ptr<Lifeline> line_ = std::make_shared<Lifeline>();
@@ -50,19 +54,22 @@ private:
 class Life {
 public:
     Life() = default;
-    explicit Life(const Owner& owner) : line_(owner.line_), life_(line_->life), routineEpoch_(line_->routineEpoch) {}
+    explicit Life(const Owner& owner)
+        : line_(owner.line_), life_(line_->life), routineEpoch_(line_->routineEpoch), workEpoch_(line_->workEpoch) {}
 
     bool Lasts() const { return line_ && line_->life == life_ && !line_->resting; }
     bool OwnerExists() const { return line_ && !line_->destroyed; }
     bool BelongsTo(const Owner& owner) const { return line_ == owner.line_; }
 
-    // Routines end sooner than the rest: also when their owner is deactivated.
-    bool LastsForRoutines() const { return Lasts() && line_->routineEpoch == routineEpoch_; }
+    // Work (routines, tweens, delayed calls) also ends when its owner ends it; routines also when it is deactivated.
+    bool LastsForWork() const { return Lasts() && line_->workEpoch == workEpoch_; }
+    bool LastsForRoutines() const { return LastsForWork() && line_->routineEpoch == routineEpoch_; }
 
 private:
     std::shared_ptr<const Owner::Lifeline> line_;
     std::uint32_t life_ = 0;
     std::uint32_t routineEpoch_ = 0;
+    std::uint32_t workEpoch_ = 0;
 };
 
 // Wraps a callback that is handed to someone who may answer late: it does nothing once `owner`'s life is over.

@@ -152,6 +152,13 @@ void Node::Destroy() {
     World::Current().Bury(Detach());
 }
 
+void Node::EndSubtreeWork() {
+    for (Node* node : Subtree()) {
+        node->EndWork();
+        for (const auto& component : node->components_) component->EndWork();
+    }
+}
+
 void Node::DestroyChildren() {
     std::vector<Node*> doomed;
     for (const auto& child : children_) doomed.push_back(child.get());

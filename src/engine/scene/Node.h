@@ -63,6 +63,10 @@ public:
     void Destroy();
     void DestroyChildren();
 
+    // Ends every routine, tween and delayed call that belongs to this node, to its components or to anything below
+    // it. The nodes and their subscriptions live on.
+    void EndSubtreeWork();
+
     // Lifts the node out of its scene, so that it outlives scene loads.
     void KeepAcrossScenes();
 

@@ -14,7 +14,7 @@ public:
     explicit Job(const Owner& owner) : life_(owner) {}
     virtual ~Job() = default;
 
-    virtual bool IsRunning() const { return !stopped_ && life_.Lasts(); }
+    virtual bool IsRunning() const { return !stopped_ && life_.LastsForWork(); }
     virtual void Advance() = 0;
     void Stop() { stopped_ = true; }
 

@@ -29,6 +29,13 @@ std::string TextsBelow(const Node& node) {
     return texts;
 }
 
+// The drawing greys a widget when it or any widget that holds it looks grey.
+bool LooksDimmed(const Node& node) {
+    const Widget* widget = node.Find<Widget>();
+    if (widget && widget->LooksGrey()) return true;
+    return !node.Find<Canvas>() && node.Parent() && LooksDimmed(*node.Parent());
+}
+
 // What is left of `area` on the screen and inside the widgets that clip `node`.
 Rect VisiblePart(const Node& node, const Rect& area) {
     if (node.Find<Canvas>() || !node.Parent()) return area.Intersection(Rect::Around(Vec2{0}, CanvasSize()));
@@ -62,6 +69,7 @@ WidgetReport Report(Widget& widget, const Canvases& canvases) {
     report.isControl = control && control->blocks;
     report.inView = !visible.IsEmpty();
     report.clipped = label && label->IsClipped();
+    report.dimmed = LooksDimmed(node);
     if (label) report.missingGlyphs = EncodeUtf8(label->MissingGlyphs());
     if (label || report.isControl) report.text = TextsBelow(node);
     if (report.isControl) report.tapPoint = FindTapPoint(*control, visible, canvases);

@@ -17,6 +17,7 @@ struct WidgetReport {
     bool isControl = false;
     bool inView = false;           // some of it is on the screen and not scrolled away
     bool clipped = false;          // its text does not fit
+    bool dimmed = false;           // drawn without its full colours, as a control that is not available is
     std::string missingGlyphs;     // the characters of its text that its font lacks
     std::optional<Vec2> tapPoint;  // where a tap reaches it; empty unless it is a control, responding and not covered
 };

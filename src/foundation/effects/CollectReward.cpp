@@ -20,7 +20,9 @@ constexpr float kBackdropSeconds = 0.5f;
 constexpr float kRevealSeconds = 0.3f;
 constexpr float kRevealScale = 0.6f;
 constexpr float kCreditSeconds = 1.75f;
-constexpr float kClosingSeconds = 0.467f;
+// The close: first the ribbon and its burst fade, and then the backdrop lifts.
+constexpr float kRibbonFadeSeconds = 0.2f;
+constexpr float kBackdropLiftSeconds = 0.267f;
 
 constexpr float kTileStartScale = 0.35f;
 constexpr float kTilePeakScale = 1.5f;
@@ -113,14 +115,17 @@ void CollectReward::Settle() {
     if (const std::optional<RewardList> rewards = std::exchange(owed_, std::nullopt)) Claim(*rewards);
 }
 
+// The overlay lies over every popup. Its backdrop hides the one waiting below, so the ribbon is gone before the
+// backdrop lifts off it: nothing of the overlay is ever seen over the next popup.
 Routine CollectReward::ShowingConfirmRewards() {
     Reveal();
     co_await Seconds(kCreditSeconds);
     for (const auto& tile : Child("tiles").Children()) DoAnimScaleIn(*tile);
-    motions_.push_back(
-        Tween(*this, kClosingSeconds).FadeTo(Child("animCollect"), 0).FadeTo(Child("overlay"), 0).Eased(Ease::InQuad));
+    motions_.push_back(Tween(*this, kRibbonFadeSeconds).FadeTo(Child("animCollect"), 0).Eased(Ease::OutQuad));
     Settle();
-    co_await Seconds(kClosingSeconds);
+    co_await Seconds(kRibbonFadeSeconds);
+    motions_.push_back(Tween(*this, kBackdropLiftSeconds).FadeTo(Child("overlay"), 0).Eased(Ease::InQuad));
+    co_await Seconds(kBackdropLiftSeconds);
     ResetStat();
     SetVisible("", false);
     for (const Action& action : std::exchange(onComplete_, {})) Call(action);

@@ -55,7 +55,8 @@ void BasePopup::Show(Action showCompletedCallback, bool overlay, Action hideComp
     }
     root.Push(*this);
     if (wait == 0) return Appear();
-    animation_ = RunMethod(wait, [this] { Appear(); });
+    animation_ = engine::Delay(
+        animationOwner_, wait, [this] { Appear(); }, Timing::Real);
 }
 
 void BasePopup::Appear() {
@@ -76,7 +77,8 @@ void BasePopup::AnimateIn() {
     };
     pose(0);
     animation_.Stop();
-    animation_ = Tween(*this, kShowSeconds, Timing::Real).Value(0, 1, pose).Eased(Ease::Linear).Then(complete);
+    animation_ =
+        Tween(animationOwner_, kShowSeconds, Timing::Real).Value(0, 1, pose).Eased(Ease::Linear).Then(complete);
 }
 
 void BasePopup::Hide() {
@@ -85,11 +87,12 @@ void BasePopup::Hide() {
     hiding_ = true;
     Get<Widget>("").locked = true;
     animation_.Stop();
+    StopSequences();
     SoundManager::Instance().HandlePopupClose();
     if (style_ == Animation::None) return Vanish();
 
     PopupManager::Instance().FadeOverlay();
-    animation_ = Tween(*this, kHideSeconds, Timing::Real)
+    animation_ = Tween(animationOwner_, kHideSeconds, Timing::Real)
                      .FadeTo(GetNode(), 0)
                      .ScaleTo(GetNode(), style_ == Animation::Pop ? kPoppedScale : 1)
                      .Eased(Ease::InQuad)
@@ -99,6 +102,10 @@ void BasePopup::Hide() {
 void BasePopup::Hide(Action hideCompletedCallback) {
     hideCompletedCallback_ = std::move(hideCompletedCallback);
     BasePopup::Hide();
+}
+
+void BasePopup::StopSequences() {
+    GetNode().EndSubtreeWork();
 }
 
 float BasePopup::HideSeconds() const {

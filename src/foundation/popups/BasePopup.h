@@ -26,6 +26,7 @@ public:
     // front and keeps its first callbacks. Neither callback runs once the popup is gone by other means.
     void Show(Action showCompletedCallback = {}, bool overlay = true, Action hideCompletedCallback = {});
 
+    // Ends the popup's own work first (StopSequences), then plays the hide animation.
     virtual void Hide();
 
     // Closes without the steps that a subclass adds to Hide(). The callback runs when the popup is gone, so it must
@@ -33,6 +34,12 @@ public:
     void Hide(Action hideCompletedCallback);
 
     virtual void HandleCloseByOverlay(BasePopup* pop);
+
+    // The player has chosen: every routine, tween and delayed call of the popup and of what is on it ends, so that
+    // no later step of them shows, grants, hides or sets anything. Hide() does it first; a choice that keeps the
+    // popup up a while longer calls it before it starts what follows the choice. The popup's own coming in goes on,
+    // since a popup takes taps while it is still coming in.
+    void StopSequences();
 
     bool IsShowed() const { return isShowed; }
     bool IsHiding() const { return hiding_; }
@@ -63,6 +70,7 @@ private:
     Action showCompletedCallback_;
     Action hideCompletedCallback_;
     Action InitAction;
+    Owner animationOwner_;  // of the show and hide animations, so that a choice does not end them
     Task animation_;
 };
 

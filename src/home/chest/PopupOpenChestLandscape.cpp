@@ -143,9 +143,9 @@ Routine PopupOpenChestLandscape::OpenChest() {
         widget.SetCanvasPosition(chest.Get<Widget>().CanvasPosition());
         label.scale = Vec2{kLabelStartScale};
         const Vec2 way = label.position + (rest - widget.CanvasPosition());
-        motions_.push_back(Tween(*this, kRiseSeconds).MoveTo(label, way).ScaleTo(label, 1).Then([this] {
+        Tween(*this, kRiseSeconds).MoveTo(label, way).ScaleTo(label, 1).Then([this] {
             SetVisible("buttonWatch", true);
-        }));
+        });
     }
     co_await Seconds(2);
 
@@ -157,6 +157,7 @@ Routine PopupOpenChestLandscape::OpenChest() {
 
 void PopupOpenChestLandscape::OnWatchClick() {
     WatchVideo(*this, AdsLocation::OpenChest, [this] {
+        StopSequences();  // the opening may still be on its way to the lose button
         SetVisible("buttonWatch", false);
         SetVisible("buttonLose", false);
         StartRoutine(Claim());

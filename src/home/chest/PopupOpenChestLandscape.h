@@ -42,7 +42,6 @@ private:
     std::vector<int> lstBooster0;
     std::vector<int> lstBooster1;
     Action onClaimAction;
-    std::vector<Task> motions_;
 };
 
 }  // namespace game

@@ -104,6 +104,7 @@ void HomeManager::OnStart() {
     SetChapterPage();
 
     SetText(kEndlessLabel, Localize("campaign_title", PlayerData::Instance().HighestEndlessLevel() + 1));
+    SetGreyed("btnPvp", !GlobalSetting::PvpRequirement());  // a tap still says which level opens it
     Get<LimitedOfferSchedule>("offers").Open();
     SetVisible("btnDailyGift", PlayerData::Instance().CanTakeDailyGift());
     if (!PlayerData::Instance().CanTakeDailyGift()) Log::Info("NodailyGift");

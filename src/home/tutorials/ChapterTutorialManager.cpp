@@ -5,6 +5,7 @@
 #include "home/chapters/LevelItem.h"
 #include "home/story/ChapterData.h"
 #include "home/tutorials/PointingHand.h"
+#include "shop/badges/Badges.h"
 
 namespace game {
 namespace {
@@ -38,11 +39,19 @@ LevelItem& ChapterTutorialManager::ItemOf(int level) const {
 }
 
 void ChapterTutorialManager::Guide(int level) {
+    HoldTheWaysOff();
     Node& mask = Child("guideMask");
     mask.alpha = 0;
     mask.SetActive(true);
     LevelItem& item = ItemOf(level);
     reveal_ = Delay(canClaimStar ? kStarDelaySeconds : 0, [this, &item] { Lift(item); });
+}
+
+// Until the lesson's level is won the map leads nowhere else, and its ways off look it from the first frame, before
+// the mask darkens: the way home, without its call to come and spend, and the page arrows.
+void ChapterTutorialManager::HoldTheWaysOff() const {
+    for (const char* way : {"btnBack", "btnPrevious", "btnNext"}) SetEnabled(way, false);
+    Get<Badge>("btnBack").Check();
 }
 
 void ChapterTutorialManager::Lift(LevelItem& item) {

@@ -31,6 +31,7 @@ private:
     static constexpr int kLevel3 = 3;
 
     void Guide(int level);
+    void HoldTheWaysOff() const;
     void Lift(LevelItem& item);
     LevelItem& ItemOf(int level) const;
     void FollowPage() const;

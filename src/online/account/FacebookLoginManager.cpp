@@ -211,6 +211,7 @@ void FacebookLoginManager::EndSession() {
 
 void FacebookLoginManager::SendFacebookUserData(bool isUpdate, PlayFapManager::UploadAction onEnd) {
     deviceCopyChosen_ = isLoggedIn();
+    synced_.SaveOnDevice();  // the upload sends the saved maps, and the login has entered flags that wait in memory
     PlayFapManager::Instance().SendFacebookUserData(facebookID, isUpdate, std::move(onEnd));
 }
 

@@ -26,7 +26,6 @@ public:
     Event<> avatarChanged;
 
     void Configure(const Config& fields) override;
-    void OnCreate() override { synced_.ReloadProcessData(); }
     void OnStart() override;
 
     bool isLoggedIn() const;

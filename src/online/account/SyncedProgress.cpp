@@ -1,5 +1,7 @@
 #include "online/account/SyncedProgress.h"
 
+#include <type_traits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/Settings.h"
@@ -22,6 +24,26 @@ std::map<std::string, T> LoadMap(const SavedJson& saved) {
     return map;
 }
 
+// What is saved under `key` now, as the map of that type holds it.
+template <class T>
+T SavedValue(const std::string& key) {
+    if constexpr (std::is_same_v<T, int>) {
+        return The<Settings>().GetInt(key);
+    } else {
+        return The<Settings>().GetString(key);
+    }
+}
+
+// Every entry takes what is saved under its key now. Some keys change without a sync of their own, as a new day
+// resets a count or a new week clears the calendar, and the map must not carry their older values to the cloud.
+template <class T>
+const std::map<std::string, T>& Refreshed(std::map<std::string, T>& map) {
+    for (auto& [key, value] : map) {
+        if (The<Settings>().HasKey(key)) value = SavedValue<T>(key);
+    }
+    return map;
+}
+
 void SaveAndSend(const SavedJson& saved, const Json& map) {
     saved.Save(map);
     saved.Upload(false);
@@ -30,25 +52,39 @@ void SaveAndSend(const SavedJson& saved, const Json& map) {
 }  // namespace
 
 void SyncedProgress::SaveProgress(const std::string& key) {
-    syncData[key] = The<Settings>().GetInt(key);
-    SaveAndSend(kCounters, syncData);
+    ReadIfUnread();
+    syncData[key] = SavedValue<int>(key);
+    SaveAndSend(kCounters, Refreshed(syncData));
 }
 
 void SyncedProgress::SaveTimeProcess(const std::string& timeKey) {
-    timeSyncData[timeKey] = The<Settings>().GetString(timeKey);
-    SaveAndSend(kTimes, timeSyncData);
+    ReadIfUnread();
+    timeSyncData[timeKey] = SavedValue<std::string>(timeKey);
+    SaveAndSend(kTimes, Refreshed(timeSyncData));
 }
 
 void SyncedProgress::CheckAndSaveProgress(const std::vector<std::string>& keys) {
+    ReadIfUnread();
     // Several of these flags count by being there at all, so one that was never saved must not come back as 0.
     for (const std::string& key : keys) {
-        if (!key.empty() && The<Settings>().HasKey(key)) syncData[key] = The<Settings>().GetInt(key);
+        if (!key.empty() && The<Settings>().HasKey(key)) syncData[key] = SavedValue<int>(key);
     }
+}
+
+void SyncedProgress::SaveOnDevice() {
+    ReadIfUnread();
+    if (!syncData.empty()) kCounters.Save(Refreshed(syncData));
+    if (!timeSyncData.empty()) kTimes.Save(Refreshed(timeSyncData));
 }
 
 void SyncedProgress::ReloadProcessData() {
     syncData = LoadMap<int>(kCounters);
     timeSyncData = LoadMap<std::string>(kTimes);
+    hasRead_ = true;
+}
+
+void SyncedProgress::ReadIfUnread() {
+    if (!hasRead_) ReloadProcessData();
 }
 
 void SyncedProgress::LoadProcess() const {

@@ -41,8 +41,7 @@ DateTime OneDayLater(DateTime time) {
 }
 
 bool MayShowChallenger() {
-    return GlobalSetting::NetworkRequirement() &&
-           GlobalSetting::HighestLevelRequirement(AppConfig::Instance().PVP_LEVEL_UNLOCK()) &&
+    return GlobalSetting::NetworkRequirement() && GlobalSetting::PvpRequirement() &&
            !PopupManager::Instance().hasPopupShowing;
 }
 
@@ -66,7 +65,7 @@ void ChallengeAndroidNotification::OnCreate() {
 }
 
 void ChallengeAndroidNotification::OnStart() {
-    if (!GlobalSetting::HighestLevelRequirement(AppConfig::Instance().PVP_LEVEL_UNLOCK())) return;
+    if (!GlobalSetting::PvpRequirement()) return;
     RetrieveLastNotificationData();
     const DateTime updated = GetUpdateTime();
     const bool afternoon = HourOf(updated) > kLatestMorningHour;

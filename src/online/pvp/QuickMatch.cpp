@@ -4,7 +4,6 @@
 #include "foundation/AppConfig.h"
 #include "foundation/GlobalSetting.h"
 #include "foundation/language/GameLanguage.h"
-#include "foundation/player/PlayerData.h"
 #include "foundation/popups/Notices.h"
 #include "foundation/util/FunctionCommon.h"
 #include "online/pvp/PopupConfirm.h"
@@ -46,8 +45,8 @@ void PrepareQuickMatch() {
 
 void FindQuickMatch() {
     if (!GlobalSetting::NetworkRequirement()) return ShowNoNetwork();
-    const int unlockLevel = AppConfig::Instance().PVP_LEVEL_UNLOCK();
-    if (PlayerData::Instance().HighestLevel() < unlockLevel) {
+    if (!GlobalSetting::PvpRequirement()) {
+        const int unlockLevel = AppConfig::Instance().PVP_LEVEL_UNLOCK();
         return PopupNotification::Instance().Show(Localize("notice_title"), Localize("notice_pass_level", unlockLevel));
     }
 

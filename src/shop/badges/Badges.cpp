@@ -4,6 +4,7 @@
 
 #include "engine/storage/Settings.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/widgets/Control.h"
 #include "foundation/GlobalSetting.h"
 #include "foundation/player/PlayerData.h"
 #include "shop/badges/NotificationIngameManager.h"
@@ -39,7 +40,13 @@ void Badge::OnCreate() {
 }
 
 void Badge::Check() {
-    if (Node* image = GetNode().FindChild(image_)) image->SetActive(IsDue());
+    if (Node* image = GetNode().FindChild(image_)) image->SetActive(IsDue() && MarksLiveControl());
+}
+
+// A badge calls for a tap, which a disabled control would not take.
+bool Badge::MarksLiveControl() const {
+    const Control* control = GetNode().Find<Control>();
+    return !control || control->IsEnabled();
 }
 
 bool NotiCanBuySkin::IsDue() const {

@@ -15,7 +15,7 @@ public:
     void Configure(const Config& fields) override;
     void OnCreate() override;
 
-    // Shows or hides the image by the badge's own test.
+    // Shows or hides the image by the badge's own test; a control that is disabled shows none.
     void Check();
 
 protected:
@@ -24,6 +24,8 @@ protected:
     virtual std::pair<float, float> PulseSpeeds() const { return {0.5f, 1}; }
 
 private:
+    bool MarksLiveControl() const;
+
     std::string image_ = "badge";
 };
 

@@ -57,7 +57,10 @@ bool ItemDailyChallenge::IsPvp() const {
     return status == PLAYING_CONQUER || status == PLAYING_TOURNAMENT;
 }
 
+// A button whose story level is still to come looks it, and a tap says which level opens it.
 void ItemDailyChallenge::SetInfo() {
+    SetGreyed(listButtons[kPlay], !IsPlayOpen());
+    SetGreyed(listButtons[kVideo], !GlobalSetting::HighestLevelRequirement(kVideoPlayUnlockLevel));
     countStr = CounterKey(status);
     const int plays = PlaysToday(countStr);
     if (IsPvp()) {
@@ -69,6 +72,14 @@ void ItemDailyChallenge::SetInfo() {
             Format("{0} {1}/{2}", Localize("btn_play"), kFreePlays - plays, kFreePlays));
 }
 
+bool ItemDailyChallenge::IsPlayOpen() const {
+    return GlobalSetting::HighestLevelRequirement(PlayUnlockLevel());
+}
+
+int ItemDailyChallenge::PlayUnlockLevel() const {
+    return IsPvp() ? AppConfig::Instance().PVP_LEVEL_UNLOCK() : kChallengeUnlockLevel;
+}
+
 void ItemDailyChallenge::TurnOnButton(int index) {
     for (int i = 0; i < std::ssize(listButtons); ++i) SetVisible(listButtons[i], i == index);
 }
@@ -76,8 +87,7 @@ void ItemDailyChallenge::TurnOnButton(int index) {
 void ItemDailyChallenge::OnPlayClick() {
     if (IsPvp()) return OpenPvpMode();
     GlobalEventManager::Instance().OnClickTracking(status == PLAYING_DAILY_SURVIVAL ? "survival" : "combat");
-    if (!GlobalSetting::HighestLevelRequirement(kChallengeUnlockLevel))
-        return ShowPassLevelNotice(kChallengeUnlockLevel);
+    if (!IsPlayOpen()) return ShowPassLevelNotice(PlayUnlockLevel());
     if (!GlobalSetting::NetworkRequirement()) return StartBattle();
     AdsManager::Instance().ShowInter(Guarded(*this, [this] { StartBattle(); }));
 }
@@ -89,8 +99,7 @@ void ItemDailyChallenge::OpenPvpMode() const {
     hub.OnButtonClick(isConquer ? "open_pvp" : "open_tournament");
     hub.OnClickTracking(isConquer ? "conquer" : "tournament");
     if (!GlobalSetting::NetworkRequirement()) return ShowNoNetwork();
-    const int unlockLevel = AppConfig::Instance().PVP_LEVEL_UNLOCK();
-    if (!GlobalSetting::HighestLevelRequirement(unlockLevel)) return ShowPassLevelNotice(unlockLevel);
+    if (!IsPlayOpen()) return ShowPassLevelNotice(PlayUnlockLevel());
     AdsManager::Instance().ShowInter(Guarded(*this, [isConquer] {
         isConquer ? PopupPvPLobby::Instance().Show(true) : PopupTournament::Instance().Show();
         if (PopupDailyChallenges* list = PopupDailyChallenges::Existing()) list->Hide();

@@ -39,6 +39,8 @@ public:
 
 private:
     bool IsPvp() const;
+    bool IsPlayOpen() const;
+    int PlayUnlockLevel() const;  // the story level that opens the play button
     void OpenPvpMode() const;
     void StartBattle() const { StartChallenge(status, true); }
     void HandleVideoPlay() const;

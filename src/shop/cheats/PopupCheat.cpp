@@ -5,6 +5,7 @@
 #include "foundation/Const.h"
 #include "foundation/language/GameLanguage.h"
 #include "foundation/player/PlayerData.h"
+#include "home/story/ChapterData.h"
 
 namespace game {
 namespace {
@@ -73,6 +74,7 @@ std::optional<int> PopupCheat::Input(int least, int most) {
 void PopupCheat::CheatLevel() {
     if (const std::optional<int> level = Input(1)) {
         PlayerData::Instance().SetHighestLevel(*level - 1);
+        ChapterData::Instance().Load();  // the story's record catches up with the highest level only as it is read
         Settings& saved = The<Settings>();
         for (int index = 0; index < *level - 1; ++index) {
             for (int difficulty = 0; difficulty < kStoryDifficulties; ++difficulty) {

@@ -38,7 +38,7 @@ void AchievementManager::Configure(const Config& fields) {
 }
 
 void AchievementManager::OnCreate() {
-    Load();
+    if (!hasRead_) Load();
     // However a battle is left, its kills count.
     GlobalSetting::Instance().EvtChangeScene.Subscribe(*this, [this](GAMESCREEN) {
         if (hasUnsavedCounts_) Save();
@@ -53,6 +53,7 @@ void AchievementManager::Load() {
     AchievementManager& self = Instance();
     self.dataDict.clear();
     self.hasUnsavedCounts_ = false;
+    self.hasRead_ = true;
     if (!kProgress.Read([&](const Config& saved) { self.dataDict = ReadProgress(saved); })) Save();
     for (Achievement& definition : self.achievementData) {
         if (definition.continuous) definition.UpdateEndValue(self.GetAchievementData(definition.type).progress);
@@ -88,9 +89,10 @@ bool AchievementManager::Claim(ACHIEVEMENTTYPE type) {
     return true;
 }
 
-// The day's check may come before the manager has read the store, so it reads it first.
+// The day's check may come before the manager has been created and read the store, so then it reads it first. Once
+// read, the store is never read again here: a battle's kills wait in memory, newer than the saved form.
 void AchievementManager::ResetDailyAchievement() {
-    Load();
+    if (!hasRead_) Load();
     for (auto& [type, record] : dataDict) {
         if (IsDaily(type)) record.Reset();
     }

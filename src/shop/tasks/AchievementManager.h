@@ -29,6 +29,8 @@ public:
 
     // Saves the progress and sends it to the backend.
     static void Save(bool isUpdate = true);
+
+    // Reads the saved form in place of what memory holds: on creation, and when a cloud copy has been written over it.
     static void Load();
 
     void Configure(const Config& fields) override;
@@ -41,6 +43,7 @@ private:
     std::vector<Achievement> achievementData;
     std::map<ACHIEVEMENTTYPE, AchievementData> dataDict;
     bool hasUnsavedCounts_ = false;
+    bool hasRead_ = false;  // the saved form has been read, so memory holds the newest counts
 };
 
 }  // namespace game

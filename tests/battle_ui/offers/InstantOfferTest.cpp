@@ -63,6 +63,23 @@ TEST_F(InstantOffers, AFreeGiantHoldsPlayUntilTakenAndTheTwoThatItShowsArrive) {
     EXPECT_EQ(Count(UnitType::GIANT), 2);
 }
 
+// It comes up out of the train bar's top edge: at no moment of its rise does what shows of it lie over a unit's card.
+TEST_F(InstantOffers, AnOfferRisesFromBehindTheTrainBarAndNeverCoversItsCards) {
+    constexpr int kFrames = 45;  // the whole rise, and a little after it
+    Fight();
+    Row().ShowInstantTroops(true, UnitType::GIANT);
+    for (int frame = 0; frame < kFrames; ++frame) {
+        play.Step();
+        const Rect shown = play.Widget("instantTroopsObj").rect.Intersection(play.Widget("riseArea").rect);
+        if (shown.IsEmpty()) continue;
+        for (UnitType unit : kTrainableTypes) {
+            EXPECT_FALSE(shown.Overlaps(play.Widget(fmt::format("train{}", EnumName(unit))).rect))
+                << EnumName(unit) << " at frame " << frame;
+        }
+    }
+    Play("expect shown instantTroopsObj");
+}
+
 TEST_F(InstantOffers, NoneHoldsOrRestartsPlayAfterTheResult) {
     Fight();
     Row().ShowInstantTroops(true, UnitType::MAGE);

@@ -126,6 +126,23 @@ TEST_F(SkeletonTest, SkinsMixInOrderOverTheDefaultOne) {
     EXPECT_THAT(resources.Missing(), IsEmpty());
 }
 
+// The swing lifts the hand from in front of the arm to above it: what a frame around the figure must leave room for.
+TEST_F(SkeletonTest, TheClipsBoundsHoldEveryPoseOfItWhereTheBoundsHoldTheOneNow) {
+    doll->PlayOnce("swing");
+    const Rect now = doll->Bounds();
+    EXPECT_EQ(now, doll->RestBounds());
+    // The dot's corners, turned on the way, reach a little further than where it starts and ends.
+    constexpr float kTurnedCorners = 0.005f;
+    const Rect swing = doll->ClipBounds();
+    EXPECT_NEAR(swing.min.x, -0.05f, kTurnedCorners);
+    EXPECT_NEAR(swing.max.x, 0.55f, kTurnedCorners);
+    EXPECT_NEAR(swing.min.y, 0.95f, kTurnedCorners);
+    EXPECT_NEAR(swing.max.y, 1.55f, kTurnedCorners);
+    Pass(0.5);
+    EXPECT_NEAR(doll->Bounds().max.y, 1.55f, 1e-4f);
+    EXPECT_EQ(doll->ClipBounds(), swing);
+}
+
 TEST_F(SkeletonTest, MistakesAreNamed) {
     doll->Loop("dance");
     EXPECT_THAT(resources.Missing(), ElementsAre(HasSubstr("doll:dance")));

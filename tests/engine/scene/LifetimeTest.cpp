@@ -112,6 +112,30 @@ TEST_F(LifetimeTest, NothingRunsForAnOwnerThatWasDestroyedOrPooled) {
     }
 }
 
+// What a node and everything on it had under way ends, as when a popup is left; the node and its subscriptions live on.
+TEST_F(LifetimeTest, EndingTheWorkOfANodeEndsWhatItAndItsPartsHadUnderWay) {
+    auto& owner = Spawn<Diarist>("Thing");
+    Node& part = owner.GetNode().AddChild("part");
+    int calls = 0;
+    owner.StartRoutine(CountSeconds(&calls));
+    owner.Delay(1, [&] { ++calls; });
+    Tween(owner, 1).Value(0, 1, [&](float) { ++calls; });
+    Delay(part, 1, [&] { ++calls; });
+    int heard = 0;
+    Event<> event;
+    event.Subscribe(owner, [&] { ++heard; });
+
+    owner.GetNode().EndSubtreeWork();
+    event.Raise();
+    Pass(2);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(heard, 1);
+
+    owner.Delay(1, [&] { ++calls; });
+    Pass(2);
+    EXPECT_EQ(calls, 1) << "work begun after it runs";
+}
+
 TEST_F(LifetimeTest, RoutinesFollowGameTimeAndEndWhenTheirOwnerIsDeactivated) {
     auto& owner = Spawn<Diarist>("Thing");
     int seconds = 0;

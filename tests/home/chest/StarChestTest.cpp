@@ -95,6 +95,17 @@ TEST_F(StarChestTest, TheOpeningKeepsItsTimesWhileTheChestSwells) {
     EXPECT_NEAR(play.Until(shown("buttonLose"), "the lose button"), 0.5, kFrame);
 }
 
+// A claim as soon as the watch button shows ends the opening: the lose button never comes in after it.
+TEST_F(StarChestTest, NothingOfTheOpeningComesAfterAQuickClaim) {
+    OpenMap(12, false);
+    Play("wait 4 \n press btnChest \n press buttonWatch 10 \n press btnContinue");
+    while (play.HasPopup("PopupOpenChestLandscape")) {
+        ASSERT_FALSE(play.IsShown("buttonLose")) << "after " << play.Elapsed() << " s";
+        play.Step();
+    }
+    EXPECT_EQ(Saved().GetInt("STAR_LEVEL_COUNT"), 2);
+}
+
 using StarChestCloud = OnlineTest;
 
 TEST_F(StarChestCloud, AClaimSendsTheStarsThatAreLeft) {

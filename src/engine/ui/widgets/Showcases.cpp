@@ -16,6 +16,7 @@ void FigureShowcase::Read(Attributes& attributes) {
     Widget::Read(attributes);
     attributes.Read("zoom", zoom);
     attributes.Read("flip", flipped);
+    attributes.Read("contain", contained);
 
     Json fields{{"layer", "Widget"}, {"timing", "Real"}};
     if (std::string rig; attributes.Read("rig", rig) && !rig.empty()) fields["rig"] = rig;
@@ -30,28 +31,58 @@ void FigureShowcase::Read(Attributes& attributes) {
 
 void FigureShowcase::Draw(Brush& brush) {
     auto& skeleton = GetNode().Get<Skeleton>();
-    if (const auto place = RigPlace()) skeleton.Draw(brush.painter, brush.place * *place, brush.Tint(skeleton.color));
+    if (!skeleton.GetRig() || !skeleton.visible) return;
+    if (const auto place = FigurePlace()) {
+        skeleton.Draw(brush.painter, brush.place * *place, brush.Tint(skeleton.color));
+    }
 }
 
 Rect FigureShowcase::FigureArea() const {
-    const auto place = RigPlace();
-    return place ? place->Bounds(GetNode().Get<Skeleton>().RestBounds()) : Rect{};
+    const auto& skeleton = GetNode().Get<Skeleton>();
+    const auto place = skeleton.GetRig() && skeleton.visible ? FigurePlace() : std::nullopt;
+    return place ? place->Bounds(skeleton.Bounds()) : Rect{};
 }
 
-std::optional<Transform> FigureShowcase::RigPlace() const {
-    const auto& skeleton = GetNode().Get<Skeleton>();
-    if (!skeleton.GetRig() || !skeleton.visible) return {};
+Rect FigureShowcase::CanvasBounds() const {
+    CanvasRect();  // brings the layout up to date
+    return GetNode().WorldTransform().Bounds(FigureArea());
+}
+
+std::optional<Transform> FigureShowcase::FigurePlace() const {
     Vec2 feet{Box().Centre().x, Box().min.y};
     const Vec2 facing{flipped ? -1 : 1, 1};
-    float scale = zoom * kPixelsPerUnit;
-    if (zoom == 0) {
-        const Rect bounds = skeleton.RestBounds();
-        if (bounds.IsEmpty()) return {};
-        const Vec2 ratio = Box().Size() / bounds.Size();
-        scale = std::min(ratio.x, ratio.y);
-        feet -= Vec2{bounds.Centre().x, bounds.min.y} * facing * scale;
-    }
+    if (zoom > 0) return contained ? ContainedPlace(facing) : Transform::Of(feet, 0, facing * (zoom * kPixelsPerUnit));
+
+    const Rect bounds = GetNode().Get<Skeleton>().RestBounds();
+    if (bounds.IsEmpty()) return std::nullopt;
+    const Vec2 ratio = Box().Size() / bounds.Size();
+    const float scale = std::min(ratio.x, ratio.y);
+    feet -= Vec2{bounds.Centre().x, bounds.min.y} * facing * scale;
     return Transform::Of(feet, 0, facing * scale);
+}
+
+Transform FigureShowcase::ContainedPlace(Vec2 facing) const {
+    const Rect& box = Box();
+    Rect reach = ClipReach();
+    if (flipped) reach = {{-reach.max.x, reach.min.y}, {-reach.min.x, reach.max.y}};
+
+    float scale = zoom * kPixelsPerUnit;
+    if (reach.Size().x > 0) scale = std::min(scale, box.Size().x / reach.Size().x);
+    if (reach.max.y > 0) scale = std::min(scale, box.Size().y / reach.max.y);  // it stands on the bottom edge
+
+    // Only as far as it has to go: a figure that fits stays in the middle.
+    float x = box.Centre().x;
+    x += std::max(box.min.x - (x + reach.min.x * scale), 0.0f);
+    x -= std::max(x + reach.max.x * scale - box.max.x, 0.0f);
+    return Transform::Of({x, box.min.y}, 0, facing * scale);
+}
+
+const Rect& FigureShowcase::ClipReach() const {
+    const auto& skeleton = GetNode().Get<Skeleton>();
+    if (!reach_ || reach_->dressing != skeleton.Dressing() || reach_->clip != skeleton.CurrentClip()) {
+        reach_ = Reach{skeleton.Dressing(), std::string(skeleton.CurrentClip()), skeleton.ClipBounds()};
+    }
+    return reach_->bounds;
 }
 
 void EffectShowcase::Read(Attributes& attributes) {

@@ -6,25 +6,22 @@
 namespace game {
 
 // How big the skin screen draws a figure: small on a card of the list, larger on the stage of the selected skin. The
-// giant, bulky as he is, has sizes of his own, so that his skins read as well as the others', and stands a little to
-// the left of a card's middle, so that the weapon in his right hand stays on the card.
+// giant, bulky as he is, has sizes of his own, so that his skins read as well as the others'. A card draws a figure
+// smaller still, and off its middle, where that keeps all of it on the card.
 struct SkinPreviewSizes {
     float card = 0;
     float giantCard = 0;
     float stage = 0;
     float giantStage = 0;
-    float giantCardShift = 0;  // canvas units, negative to the left
 
     float Card(UnitType unit) const { return unit == UnitType::GIANT ? giantCard : card; }
     float Stage(UnitType unit) const { return unit == UnitType::GIANT ? giantStage : stage; }
-    float CardShift(UnitType unit) const { return unit == UnitType::GIANT ? giantCardShift : 0; }
 
     static SkinPreviewSizes FromConfig(const engine::Config& fields) {
         return {.card = fields.Get<float>("card"),
                 .giantCard = fields.Get<float>("giantCard"),
                 .stage = fields.Get<float>("stage"),
-                .giantStage = fields.Get<float>("giantStage"),
-                .giantCardShift = fields.Get<float>("giantCardShift")};
+                .giantStage = fields.Get<float>("giantStage")};
     }
 };
 

@@ -35,7 +35,7 @@ void SkinTutorial::ShowTutorial() {
 
     SkinUnitItem& copy = Child("tutorialItem").Add<SkinUnitItem>();
     copy.SetItemInfomation(original.Data(), false);
-    copy.Set(kUnit, original.Get<FigureShowcase>("preview").zoom, original.Child("preview").position.x);
+    copy.Set(kUnit, original.Get<FigureShowcase>("preview").zoom);
     copy.Refresh(false);
     copy.SetKey("priceDisplay", "skin_free");
     copy.OnTap("", [this] { ShowTutorialBuySkin(); });

@@ -18,12 +18,11 @@ void SkinUnitItem::SetItemInfomation(const SkinProperty& row, bool comingSoon) {
     SetVisible("mask", comingSoon);
 }
 
-void SkinUnitItem::Set(UnitType unit, float previewZoom, float previewShift) {
+void SkinUnitItem::Set(UnitType unit, float previewZoom) {
     unitType = unit;
     if (!IsOwned() && Shards() >= ShardsNeeded()) SkinData::Instance().Unlock(unit, itemData.type, true);
 
     Get<FigureShowcase>("preview").zoom = previewZoom;
-    Child("preview").position.x = previewShift;
     Skeleton& preview = Get<Skeleton>("preview");
     PreviewUnit(preview, unit, itemData.type);
     if (unit == UnitType::GIANT) {

@@ -14,7 +14,7 @@ public:
     void SetItemInfomation(const SkinProperty& row, bool comingSoon);
 
     // Binds the card to a unit type. A skin for which that type has gathered enough shards becomes its own.
-    void Set(UnitType unit, float previewZoom, float previewShift);
+    void Set(UnitType unit, float previewZoom);
     void Refresh(bool selected);
 
     const SkinProperty& Data() const { return itemData; }

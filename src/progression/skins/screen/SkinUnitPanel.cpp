@@ -50,7 +50,7 @@ SkinUnitItem* SkinUnitPanel::ItemOf(UnitSkin skin) const {
 
 void SkinUnitPanel::OnUnitTabSeleted(UnitType type) {
     currentType = type;
-    for (SkinUnitItem* item : skinUnitItems) item->Set(type, sizes_.Card(type), sizes_.CardShift(type));
+    for (SkinUnitItem* item : skinUnitItems) item->Set(type, sizes_.Card(type));
 
     currentItemSelect = ItemOf(UnitUpgrade::Instance().GetEquipSkinOf(type));
     if (!currentItemSelect) currentItemSelect = ItemOf(UnitSkin::NONE);

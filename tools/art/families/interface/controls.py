@@ -72,6 +72,9 @@ def build_switches(out):
 def build_gauges(out):
     pill = flat(inner(160, 56, 2, 28), TROUGH, 0.92, outline=4) + line(inner(160, 56, 6, 24), TAN, 2, 0.45)
     out.sprite("ui/pill", 160, 56, pill, border=(28, 24, 28, 24))
+    # For words in a colour as dark as the trough, such as a red countdown: their ink outline stands out on paper.
+    paper = flat(inner(160, 56, 2, 28), PARCHMENT, outline=4) + line(inner(160, 56, 6, 24), TAN, 2, 0.8)
+    out.sprite("ui/pill_light", 160, 56, paper, border=(28, 24, 28, 24))
     trough = linear(0, 0, 0, 36, (0, "#251B28"), (1, "#574150"))
     out.sprite("ui/bar_back", 120, 36, flat(inner(120, 36, 2, 15), trough, outline=4), border=(16, 16, 16, 16))
     sheen = linear(0, 0, 0, 26, (0, WHITE), (0.42, WHITE), (0.5, "#E2E2E2"), (1, "#C4C4C4"))
