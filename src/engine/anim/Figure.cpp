@@ -1,6 +1,7 @@
 #include "engine/anim/Figure.h"
 
 #include "engine/render/Painter.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 namespace {
@@ -84,16 +85,30 @@ std::optional<Vec2> Figure::BonePosition(std::string_view bone, const Stance& st
     return pose_[static_cast<std::size_t>(found - rig_->bones.begin())].origin;
 }
 
-Rect Figure::Bounds(const Stance& stance) const {
-    if (!rig_) return {};
-    Pose({}, stance);
+Rect BoundsOf(const std::vector<ShownPiece>& pieces) {
     std::optional<Rect> bounds;
-    for (const auto& [piece, sprite, slot] : worn_) {
-        if (SlotColor(slot, stance).a <= 0) continue;
-        const Rect area = (pose_[rig_->slots[slot].bone] * piece->place).Bounds(sprite->Area());
+    for (const ShownPiece& piece : pieces) {
+        const Rect area = piece.place.Bounds(piece.area);
         bounds = bounds ? bounds->Union(area) : area;
     }
     return bounds.value_or(Rect{});
+}
+
+std::vector<ShownPiece> Figure::Pieces(const Stance& stance, bool solid) const {
+    if (!rig_) return {};
+    Pose({}, stance);
+    std::vector<ShownPiece> shown;
+    for (const auto& [piece, sprite, slot] : worn_) {
+        if (SlotColor(slot, stance).a <= (solid ? kSolidOpacity : 0)) continue;
+        const Rect area = solid ? The<Sprites>().SolidArea(*sprite) : sprite->Area();
+        const Transform place = pose_[rig_->slots[slot].bone] * piece->place;
+        if (!area.IsEmpty() && !place.Bounds(area).IsEmpty()) shown.push_back({place, area, sprite});  // not flat
+    }
+    return shown;
+}
+
+Rect Figure::Bounds(const Stance& stance) const {
+    return BoundsOf(Pieces(stance));
 }
 
 void Figure::Pose(const Transform& place, const Stance& stance) const {

@@ -31,6 +31,16 @@ struct Paint {
     float flash = 0;
 };
 
+// A picture of a figure as it is drawn: its sprite, the part of the sprite's Area() that is meant, and what places it.
+struct ShownPiece {
+    Transform place;
+    Rect area;
+    const Sprite* sprite = nullptr;
+};
+
+// The rectangle around them all.
+Rect BoundsOf(const std::vector<ShownPiece>& pieces);
+
 // A rig dressed in a mix of skins, which can be drawn in any stance. It has no clock. Lengths are pixels.
 class Figure {
 public:
@@ -43,7 +53,9 @@ public:
     void Draw(Painter& painter, const Transform& place, const Stance& stance, const Paint& paint) const;
     std::optional<Vec2> BonePosition(std::string_view bone, const Stance& stance) const;
 
-    // The rectangle around the pieces that show.
+    // The pieces that show or, with `solid`, what of each is solid enough to hide what lies behind it, and the
+    // rectangle around them.
+    std::vector<ShownPiece> Pieces(const Stance& stance, bool solid = false) const;
     Rect Bounds(const Stance& stance) const;
 
 private:

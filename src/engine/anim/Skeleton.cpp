@@ -133,6 +133,12 @@ Rect Skeleton::Bounds() const {
     return kFromPixels.Bounds(figure_.Bounds(CurrentStance()));
 }
 
+std::vector<ShownPiece> Skeleton::SolidPieces() const {
+    std::vector<ShownPiece> pieces = figure_.Pieces(CurrentStance(), true);
+    for (ShownPiece& piece : pieces) piece.place = kFromPixels * piece.place;
+    return pieces;
+}
+
 Rect Skeleton::ClipBounds() const {
     if (!track_.clip) return RestBounds();
     std::optional<Rect> bounds;

@@ -75,6 +75,10 @@ public:
     Rect Bounds() const;
     Rect ClipBounds() const;
 
+    // What of each piece is solid enough to hide what lies behind it, in the pose that it is drawn in now, in the
+    // node's space.
+    std::vector<ShownPiece> SolidPieces() const;
+
 private:
     void Advance(float seconds);
     bool RaiseEventsUpTo(float time);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -13,6 +14,9 @@ namespace engine {
 
 // On the battlefield, this many pixels of a sprite or rig make one world unit.
 constexpr float kPixelsPerUnit = 100;
+
+// What is drawn at least this opaque hides what lies under it.
+constexpr float kSolidOpacity = 0.5f;
 
 // The edges of a sprite that keep their size when it is stretched as a panel.
 struct Border {
@@ -51,14 +55,26 @@ public:
     const Sprite* Register(const std::string& name, std::string bytes);
 
     // The part of the picture that holds all of its pixels solid enough to hide what lies under them, as shares of
-    // its size from its bottom left corner; empty when it has none. It is worked out once, on a small copy.
+    // its size from its bottom left corner, and in its Area(); empty when it has none. Whether it is solid at a
+    // point of its Area(). They are worked out once, on a small copy.
     Rect SolidShare(const Sprite& sprite);
+    Rect SolidArea(const Sprite& sprite);
+    bool IsSolidAt(const Sprite& sprite, Vec2 point);
 
 private:
+    // Which pixels of the small copy are solid, rows from the top, and the share around them.
+    struct SolidMask {
+        int width = 0;
+        int height = 0;
+        std::vector<bool> solid;
+        Rect share;
+    };
+
     const Sprite* Lookup(std::string_view name);
+    const SolidMask& MaskOf(const Sprite& sprite);
 
     std::map<std::string, std::optional<Sprite>, std::less<>> known_;
-    std::map<std::size_t, Rect> solidShares_;  // by the sprites' ids
+    std::map<std::size_t, SolidMask> solidMasks_;  // by the sprites' ids
 };
 
 // Sprites::Find in the current world.

@@ -15,10 +15,16 @@
 namespace engine {
 namespace {
 
-constexpr float kSolidAlpha = 0.5f;      // what is drawn at least this opaque hides what lies under it
-constexpr float kSeenAlpha = 0.1f;       // and what is fainter than this is not read
+constexpr float kSeenAlpha = 0.1f;       // what is fainter than this is not read
 constexpr float kBackdropShare = 0.25f;  // a picture that takes more of the screen than this is a backdrop
 constexpr float kLeastOverlap = 3;       // canvas pixels each way: the rims of two neighbours may touch
+
+// A piece of a figure, which is drawn turned, placed from the canvas.
+struct Piece {
+    Transform fromCanvas;
+    Rect area;
+    const Sprite* sprite;
+};
 
 // One thing that is drawn, in the order of drawing.
 struct Mark {
@@ -29,8 +35,32 @@ struct Mark {
     bool reads = false;
     bool isPicture = false;
     bool isFigure = false;
-    bool isShade = false;  // a plain colour that the screen shows through
+    bool isShade = false;       // a plain colour that the screen shows through
+    std::vector<Piece> pieces;  // of a figure: `solid` is the rectangle around them
 };
+
+// Whether it is solid at a point: a figure where one of its pieces is, anything else all over its solid part.
+bool IsSolidAt(const std::vector<Piece>& pieces, Vec2 point) {
+    if (pieces.empty()) return true;
+    return std::ranges::any_of(pieces, [&](const Piece& piece) {
+        const Vec2 local = piece.fromCanvas * point;
+        return piece.area.Contains(local) && The<Sprites>().IsSolidAt(*piece.sprite, local);
+    });
+}
+
+// Whether both are solid at some point of `overlap`, looked at on a grid.
+bool MeetSolidly(const std::vector<Piece>& a, const std::vector<Piece>& b, const Rect& overlap) {
+    constexpr int kSamples = 16;  // each way
+    if (a.empty() && b.empty()) return true;
+    for (int row = 0; row < kSamples; ++row) {
+        for (int column = 0; column < kSamples; ++column) {
+            const Vec2 share = (Vec2{column, row} + 0.5f) / static_cast<float>(kSamples);
+            const Vec2 point = overlap.min + overlap.Size() * share;
+            if (IsSolidAt(a, point) && IsSolidAt(b, point)) return true;
+        }
+    }
+    return false;
+}
 
 bool IsInside(const Rect& inner, const Rect& outer) {
     return inner.Intersection(outer) == inner;
@@ -92,9 +122,18 @@ public:
         }
     }
 
-    std::vector<Covering> coverings;
+    std::vector<Covering> Coverings() const {
+        std::vector<Covering> coverings;
+        for (const Found& found : found_) coverings.push_back(found.covering);
+        return coverings;
+    }
 
 private:
+    struct Found {
+        Covering covering;
+        Rect shows;  // of the reading that is covered
+    };
+
     // Labels, figures and bars hide all that they take, and a picture only its solid part.
     Mark Measure(const Widget& widget, const Transform& place, const Rect& clip, float alpha) const {
         const auto shown = [&](const Rect& area) {
@@ -107,7 +146,11 @@ private:
             mark.area = mark.solid = mark.shows = blank ? Rect{} : shown(label->TextArea());
             opacity *= label->color.a;
         } else if (const auto* figure = dynamic_cast<const FigureShowcase*>(&widget)) {
-            mark.area = mark.solid = mark.shows = shown(figure->FigureArea());
+            const std::vector<ShownPiece> pieces = figure->SolidPieces();
+            for (const ShownPiece& piece : pieces) {
+                mark.pieces.push_back({(place * piece.place).Inverse(), piece.area, piece.sprite});
+            }
+            mark.area = mark.solid = mark.shows = shown(BoundsOf(pieces));
             mark.isFigure = true;
             opacity *= widget.GetNode().Get<Skeleton>().color.a;
         } else if (dynamic_cast<const Slider*>(&widget)) {
@@ -123,20 +166,17 @@ private:
             mark.reads = mark.isPicture && !dynamic_cast<const Control*>(image) && !isBackdrop;
         }
         if (mark.area.IsEmpty() || opacity < kSeenAlpha) return {};
-        if (opacity < kSolidAlpha || mark.isShade) mark.solid = {};
+        if (opacity < kSolidOpacity || mark.isShade) mark.solid = {};
         return mark;
     }
 
     // What is drawn over the whole screen, such as the dark overlay under a popup or a backdrop, puts all that is under
-    // it out of play, and so does a shade, such as a lesson's spotlight, where it dims what lies under it on purpose.
-    // Neither covers anything.
+    // it out of play, covered or not, and so does a shade, such as a lesson's spotlight, where it dims what lies under
+    // it on purpose. Neither covers anything.
     void Meet(const Mark& mark) {
         if (!mark.node || mark.area.IsEmpty()) return;
-        if (Spans(mark.area, screen_, true)) return readings_.clear();
-        if (mark.isShade) {
-            std::erase_if(readings_, [&](const Mark& reading) { return reading.shows.Overlaps(mark.area); });
-            return;
-        }
+        if (Spans(mark.area, screen_, true)) return PutOutOfPlay(screen_);
+        if (mark.isShade) return PutOutOfPlay(mark.area);
         if (mark.node->IsInMotion()) return;  // passing by: judged once it has come to rest
         if (!mark.solid.IsEmpty()) {
             std::erase_if(readings_, [&](const Mark& reading) { return Hides(mark, reading); });
@@ -144,19 +184,27 @@ private:
         if (mark.reads && !mark.shows.IsEmpty()) readings_.push_back(mark);
     }
 
+    void PutOutOfPlay(const Rect& area) {
+        const auto under = [&](const Rect& shows) { return shows.Overlaps(area); };
+        std::erase_if(readings_, [&](const Mark& reading) { return under(reading.shows); });
+        std::erase_if(found_, [&](const Found& found) { return under(found.shows); });
+    }
+
     bool Hides(const Mark& over, const Mark& reading) {
         const Rect overlap = reading.shows.Intersection(over.solid);
         if (overlap.Size().x < kLeastOverlap || overlap.Size().y < kLeastOverlap) return false;
+        if (!MeetSolidly(over.pieces, reading.pieces, overlap)) return false;
         if (IsAbove(*reading.node, *over.node)) return false;  // what a widget holds lies over it by design
         if (reading.isPicture && IsInside(over.solid, reading.shows)) return false;  // a ground for what stands on it
         if (reading.isFigure && over.isFigure) return false;  // figures of one scene pass in front of each other
         if (!AreApart(*reading.node, *over.node, screen_)) return false;
-        coverings.push_back({reading.node, over.node->Find<Widget>(), overlap});
+        found_.push_back({{reading.node, over.node->Find<Widget>(), overlap}, reading.shows});
         return true;
     }
 
     Rect screen_;
     std::vector<Mark> readings_;  // those not covered yet, in the order of drawing
+    std::vector<Found> found_;
 };
 
 }  // namespace
@@ -169,7 +217,7 @@ std::vector<Covering> FindCoverings(const std::vector<Canvas*>& canvases) {
         const Node& node = canvas->GetNode();
         survey.Walk(node, screen, node.Parent() ? node.Parent()->WorldAlpha() : 1);
     }
-    return survey.coverings;
+    return survey.Coverings();
 }
 
 }  // namespace engine

@@ -146,7 +146,7 @@ Rect Label::TextArea() const {
     const Fitted& fitted = FitIntoBox();
     std::optional<Rect> area;
     for (const Rect& line : LineAreas(fitted)) {
-        area = area ? Rect{glm::min(area->min, line.min), glm::max(area->max, line.max)} : line;
+        area = area ? area->Union(line) : line;
     }
     return area && fitted.clipped ? area->Intersection(Box()) : area.value_or(Rect{});
 }

@@ -31,21 +31,26 @@ void FigureShowcase::Read(Attributes& attributes) {
 
 void FigureShowcase::Draw(Brush& brush) {
     auto& skeleton = GetNode().Get<Skeleton>();
-    if (!skeleton.GetRig() || !skeleton.visible) return;
-    if (const auto place = FigurePlace()) {
-        skeleton.Draw(brush.painter, brush.place * *place, brush.Tint(skeleton.color));
-    }
-}
-
-Rect FigureShowcase::FigureArea() const {
-    const auto& skeleton = GetNode().Get<Skeleton>();
-    const auto place = skeleton.GetRig() && skeleton.visible ? FigurePlace() : std::nullopt;
-    return place ? place->Bounds(skeleton.Bounds()) : Rect{};
+    if (const auto place = ShownPlace()) skeleton.Draw(brush.painter, brush.place * *place, brush.Tint(skeleton.color));
 }
 
 Rect FigureShowcase::CanvasBounds() const {
     CanvasRect();  // brings the layout up to date
-    return GetNode().WorldTransform().Bounds(FigureArea());
+    const auto place = ShownPlace();
+    return place ? (GetNode().WorldTransform() * *place).Bounds(GetNode().Get<Skeleton>().Bounds()) : Rect{};
+}
+
+std::vector<ShownPiece> FigureShowcase::SolidPieces() const {
+    const auto place = ShownPlace();
+    if (!place) return {};
+    std::vector<ShownPiece> pieces = GetNode().Get<Skeleton>().SolidPieces();
+    for (ShownPiece& piece : pieces) piece.place = *place * piece.place;
+    return pieces;
+}
+
+std::optional<Transform> FigureShowcase::ShownPlace() const {
+    const auto& skeleton = GetNode().Get<Skeleton>();
+    return skeleton.GetRig() && skeleton.visible ? FigurePlace() : std::nullopt;
 }
 
 std::optional<Transform> FigureShowcase::FigurePlace() const {

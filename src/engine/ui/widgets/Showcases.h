@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/anim/Figure.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -20,11 +21,13 @@ public:
     void Read(Attributes& attributes) override;
     void Draw(Brush& brush) override;
 
-    // The rectangle around the figure in the pose that it is drawn in now, in its box's space as last laid out, and
-    // in canvas pixels: what a screen checks against the frame that the figure has to stay inside. Empty when nothing
-    // is drawn.
-    Rect FigureArea() const;
+    // The rectangle around the figure in the pose that it is drawn in now, in canvas pixels: what a screen checks
+    // against the frame that the figure has to stay inside. Empty when nothing is drawn.
     Rect CanvasBounds() const;
+
+    // What of each piece is solid enough to hide what lies behind it, in the pose that it is drawn in now, in its box's
+    // space as last laid out. None when nothing is drawn.
+    std::vector<ShownPiece> SolidPieces() const;
 
 private:
     // What was last measured of the figure's clip, and for which dress and clip.
@@ -36,6 +39,7 @@ private:
 
     // From the rig's space to the node's, with the feet on the bottom edge. None while nothing can be fitted.
     std::optional<Transform> FigurePlace() const;
+    std::optional<Transform> ShownPlace() const;  // none while nothing is drawn
     Transform ContainedPlace(Vec2 facing) const;
     const Rect& ClipReach() const;
 
