@@ -5,6 +5,7 @@
 #include "foundation/effects/CollectReward.h"
 #include "foundation/effects/EffectUIManager.h"
 #include "foundation/effects/Item.h"
+#include "foundation/effects/RewardsDue.h"
 #include "foundation/effects/Toasts.h"
 #include "foundation/language/GameLanguage.h"
 #include "foundation/loading/LoadingScreen.h"
@@ -35,7 +36,7 @@ void ConnectToolkit(Ui& ui) {
 void RegisterInterface(Catalogue& catalogue) {
     ConnectToolkit(The<Ui>());
     catalogue.AddComponents<Layout, PopupManager, PopupSetup, Darkoverlay, LanguageItem, LoadingScreen>();
-    catalogue.AddComponents<EffectUIManager, CollectReward, Item, MessegerUI, MyToast>();
+    catalogue.AddComponents<EffectUIManager, CollectReward, RewardsDueAtStart, Item, MessegerUI, MyToast>();
     catalogue.AddComponents<HUDManager, HUDinPopup, TextCurrency, IconGem, ConfirmReward, ButtonGiftPopupConfirm>();
 
     catalogue.AddScene(Const::SCENE_LOADING);

@@ -1,11 +1,13 @@
-// How a battle ends: the result is fixed at once, and its popup follows when the field has had its moment.
+// How a battle ends: the result is fixed and recorded at once, and its popup follows when the field has had its moment.
 
 #include "battle/GameManager.h"
 #include "battle/camera/ScreenMngr.h"
 #include "battle/flow/BattleReport.h"
 #include "battle/flow/Context.h"
+#include "battle/flow/Records.h"
 #include "battle/levels/Level.h"
 #include "battle_ui/hud/GameUIManager.h"
+#include "battle_ui/pause/PopupPause.h"
 #include "battle_ui/results/PopupEndgameLandscape.h"
 #include "shop/tasks/AchievementManager.h"
 
@@ -51,6 +53,8 @@ bool GameManager::FixResult(GameResult result) {
     result_ = result;
     playing_ = false;
     if (const GameUIManager* hud = GameUIManager::Existing()) hud->HidePause();
+    // A pause menu that is up, or still coming in, has no battle left to hold, and would stop the popup's clock.
+    if (PopupPause* pause = PopupPause::Existing()) pause->GiveWayToResult();
     AchievementManager::Save(true);  // the kills of the battle count, whatever follows
     return true;
 }
@@ -60,11 +64,14 @@ void GameManager::Win() {
     ScreenMngr::Instance().MoveToMyGoal();
     GameUIManager::Instance().HideTopRight();
     Celebrate(kind_.winFanfare);
-    ReportWin(*level);
+    ReportWin(*level);  // before the record, as the lessons go by the highest level that the battle began with
+    RecordResult(GameResult::WIN, *level);
 }
 
 void GameManager::WinWhenDefeatFinalBoss() {
-    if (FixResult(GameResult::WIN)) Celebrate(true);
+    if (!FixResult(GameResult::WIN)) return;
+    Celebrate(true);
+    RecordResult(GameResult::WIN, *level);
 }
 
 void GameManager::Lose() {
@@ -72,12 +79,14 @@ void GameManager::Lose() {
     ScreenMngr::Instance().MoveToMyGoal();
     Delay(kLosePopupDelay, [this] { ShowLose(); });
     ReportLoss(*level);
+    RecordResult(GameResult::LOSE, *level);
 }
 
 void GameManager::Tie() {
     if (!FixResult(GameResult::TIE)) return;
     ScreenMngr::Instance().MoveToMyGoal();
     Delay(kTiePopupDelay, [this] { ShowTie(); });
+    RecordResult(GameResult::TIE, *level);
 }
 
 void GameManager::Celebrate(bool withFanfare) {

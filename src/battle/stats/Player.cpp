@@ -1,5 +1,6 @@
 #include "battle/stats/Player.h"
 
+#include "foundation/data/DataManager.h"
 #include "foundation/saving/EnumMap.h"
 #include "foundation/util/FunctionCommon.h"
 #include "progression/upgrades/UnitUpgrade.h"
@@ -29,7 +30,13 @@ float Player::GetUnitValueTalentByUnitType(UnitType type, TalentEffect talentEff
     return last;
 }
 
-Json Player::ToJson() const {
+Json Player::ToJson(bool withTalents) const {
+    std::map<UnitType, std::vector<int>> talentIds;
+    if (withTalents) {
+        for (const auto& [type, talents] : unitConquerTalentDictionary) {
+            std::ranges::transform(talents, std::back_inserter(talentIds[type]), &TalentData::id);
+        }
+    }
     return {{"Name", Name},
             {"stastueConquerLevel", stastueConquerLevel},
             {"skinStatue", skinStatue},
@@ -37,7 +44,7 @@ Json Player::ToJson() const {
             {"isDefeated", isDefeated},
             {"unitConquerLevelDictionary", WriteEnumMap(unitConquerLevelDictionary)},
             {"unitConquerSkinDictionary", WriteEnumMap(unitConquerSkinDictionary)},
-            {"unitConquerTalentDictionary", Json::object()}};
+            {"unitConquerTalentDictionary", WriteEnumMap(talentIds)}};
 }
 
 Player Player::FromConfig(const Config& saved) {
@@ -52,6 +59,13 @@ Player Player::FromConfig(const Config& saved) {
     }
     for (const auto& [type, skin] : ReadEnumMap<UnitType, int>(saved["unitConquerSkinDictionary"])) {
         player.unitConquerSkinDictionary[type] = EnumFromInt<UnitSkin>(skin).value_or(UnitSkin::NONE);
+    }
+    if (!saved.Has("unitConquerTalentDictionary")) return player;
+    for (const auto& [type, ids] : ReadEnumMap<UnitType, std::vector<int>>(saved["unitConquerTalentDictionary"])) {
+        std::vector<TalentData>& talents = player.unitConquerTalentDictionary[type];
+        for (const int id : ids) {
+            if (const TalentData* talent = DataManager::Instance().talentDatabyID(id)) talents.push_back(*talent);
+        }
     }
     return player;
 }

@@ -28,8 +28,9 @@ public:
     // The last value that the type's talents give to that effect: they do not add up. Minions go by the mage's.
     float GetUnitValueTalentByUnitType(UnitType type, TalentEffect talentEffect) const;
 
-    // The saved form leaves out the talents, which are drawn anew after loading.
-    Json ToJson() const;
+    // The saved form of a conquer opponent leaves out the talents, which are drawn anew after loading; a tournament's
+    // opponents keep theirs, by their ids.
+    Json ToJson(bool withTalents = false) const;
     static Player FromConfig(const Config& saved);
 };
 

@@ -42,6 +42,10 @@ void PopupPause::OnUpdate() {
     if (abandoned_) SetTimeScale(1);
 }
 
+void PopupPause::GiveWayToResult() {
+    if (!abandoned_) Close();
+}
+
 void PopupPause::Close() {
     GameManager::Instance().ContinueGame();
     Hide();

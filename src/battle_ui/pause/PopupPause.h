@@ -9,6 +9,10 @@ class PopupPause : public SingletonPopup<PopupPause> {
 public:
     void Show();
 
+    // The battle's result has been fixed: play resumes for the seconds before the end popup, unless the battle is
+    // already being left.
+    void GiveWayToResult();
+
     void OnCreate() override;
     void OnUpdate() override;
 

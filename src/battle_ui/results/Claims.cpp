@@ -6,6 +6,7 @@
 #include "foundation/Const.h"
 #include "foundation/analytics/GlobalEventManager.h"
 #include "foundation/effects/EffectUIManager.h"
+#include "foundation/effects/RewardsDue.h"
 #include "home/story/ChapterData.h"
 #include "online/ads/AdsManager.h"
 #include "online/ads/WatchVideo.h"
@@ -99,7 +100,10 @@ void PopupEndgameLandscape::Claim(int rate, bool quit) {
         totalValue += reward.VALUE;
     }
 
-    if (!quit) return OfferAdBonus();
+    if (!quit) {
+        kDueFromClaim.Owe(claimed);  // the bonus's answer may never come, if the game is closed meanwhile
+        return OfferAdBonus();
+    }
     if (totalValue > 0) return PayAndLeave(std::move(claimed));
     stage_ = Stage::Leaving;
     Close();
@@ -142,6 +146,7 @@ void PopupEndgameLandscape::PayAndLeave(RewardList payment) {
     if (std::exchange(stage_, Stage::Leaving) == Stage::Leaving) return;
     StopSequences();             // the tiles, or the bonus offer's buttons, may still be on their way
     SetVisible("offer", false);  // with every button
+    kDueFromClaim.Forget();      // the overlay owes the payment from now on
     EffectUIManager::Instance().CollectRewards(std::move(payment));
     RunMethod(kCloseSeconds, [this] { Close(); });
 }

@@ -1,4 +1,4 @@
-// How the end-of-battle popup opens: what each outcome records, lists and offers.
+// How the end-of-battle popup opens: what each outcome lists and offers.
 
 #include "battle/flow/Context.h"
 #include "battle/stats/CharacterData.h"
@@ -12,53 +12,25 @@
 #include "foundation/player/PlayerData.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/widgets/RewardTiles.h"
-#include "home/story/ChapterData.h"
 #include "online/ads/AdsManager.h"
-#include "online/backend/PlayFapManager.h"
 #include "online/pvp/PvpLevelData.h"
-#include "shop/tasks/AchievementManager.h"
 
 namespace game {
 namespace {
 
 using enum GameResult;
 
-constexpr int kPvpWinPoints = 3;
-constexpr int kTiePoints = 1;
-constexpr int kFinalRound = 3;
 constexpr int kDailyChallengeGold = 1500;
-constexpr int kLastTutorialLevel = 2;
 
 constexpr float kTileSize = 150;
 constexpr float kFirstTileSeconds = 0.7f;
 constexpr float kNextTileSeconds = 0.18f;
 constexpr float kTilePopSeconds = 0.35f;
 
-void NoteFirstWin(const Level& level) {
-    if (level.id > kLastTutorialLevel) The<Settings>().SetInt("FIRST_WIN", 0);
-}
-
-void RecordFirstClear(const Level& level) {
-    PlayerData& player = PlayerData::Instance();
-    if (level.id <= player.HighestLevel()) return;
-    player.SetHighestLevel(player.HighestLevel() + 1);
-    PlayFapManager::Instance().SendKeys({Const::HIGHEST_LEVEL});
-
-    AchievementManager& tasks = AchievementManager::Instance();
-    constexpr int kChapter = ChapterData::kLevelsPerChapter;
-    if (level.id == kChapter) tasks.UpdateAchivement(ACHIEVEMENTTYPE::ACHIEVEMENT_complete_chapter_1, false);
-    if (level.id == 2 * kChapter) tasks.UpdateAchivement(ACHIEVEMENTTYPE::ACHIEVEMENT_complete_chapter_2, false);
-}
-
-void AddRankPoints(int points) {
-    PlayerData& player = PlayerData::Instance();
-    player.SetRANKPOINT(player.RANKPOINT() + points);
-}
-
-void LeaveTournament() {
-    PvpLevelData& pvp = PvpLevelData::Instance();
-    pvp.isLosing = true;
-    pvp.tournamentOpponentList.clear();
+// Endless play lists half of what its level gives. A reward of one stays one: its half, rounded up, rather than a
+// tile of zero that pays nothing.
+int Halved(int value) {
+    return value > 1 ? value / 2 : value;
 }
 
 const char* BannerOf(GameResult outcome) {
@@ -67,11 +39,8 @@ const char* BannerOf(GameResult outcome) {
 
 }  // namespace
 
+// What each outcome records was saved when the result was fixed (battle/flow/Records.cpp); a page only lists.
 void PopupEndgameLandscape::ShowVictoryStory(const Level& played) {
-    NoteFirstWin(played);
-    RecordFirstClear(played);
-    AchievementManager::Save(true);
-    ChapterData::Instance().Set(played.id, played.mode);
     Open(WIN, played, played.winRewards, "btnJUSTCLAIM");
 }
 
@@ -80,8 +49,6 @@ void PopupEndgameLandscape::ShowDefeatStory(const Level& played) {
 }
 
 void PopupEndgameLandscape::ShowVictoryPvP(const Level& played) {
-    if (PlayStatus() == PLAYER_STATUS::PLAYING_CONQUER) PvpLevelData::Instance().SetDefeatedCurrentOpponent();
-    AddRankPoints(kPvpWinPoints);
     Open(WIN, played, played.winRewards, "btnClaimRewardPvP");
 }
 
@@ -91,21 +58,16 @@ void PopupEndgameLandscape::ShowDefeatPvP(const Level& played) {
 }
 
 void PopupEndgameLandscape::ShowTiePvP(const Level& played) {
-    if (PlayStatus() == PLAYER_STATUS::PLAYING_TOURNAMENT) LeaveTournament();  // a knock-out round has to be won
-    AddRankPoints(kTiePoints);
     Open(TIE, played, {}, "btnBackToPvP");
 }
 
 void PopupEndgameLandscape::ShowVictoryTournament(const Level& played) {
-    PvpLevelData& pvp = PvpLevelData::Instance();
-    const bool champion = pvp.currentRound == kFinalRound;
-    if (champion) pvp.isWinning = true;
+    const bool champion = PvpLevelData::Instance().PlaysFinal();
     Open(WIN, played, played.winRewards, champion ? "btnClaimRewardTournament" : "btnBackToTournament");
     ShowCaption(champion);
 }
 
 void PopupEndgameLandscape::ShowDefeatTournament(const Level& played) {
-    LeaveTournament();
     Open(LOSE, played, played.loseRewards, "btnBackToTournament");
     SetKey("btnBackToTournament", "back_to_tournament");
     ShowCaption(false);
@@ -121,15 +83,8 @@ void PopupEndgameLandscape::ShowDefeatCombat(const Level& played) {
 
 void PopupEndgameLandscape::ShowVictoryEndless(const Level& played) {
     RewardList halved = played.winRewards;
-    for (GameReward& reward : halved) reward.VALUE /= 2;
-    NoteFirstWin(played);
+    for (GameReward& reward : halved) reward.VALUE = Halved(reward.VALUE);
     Open(WIN, played, std::move(halved), "btnJUSTCLAIM");
-
-    PlayerData& player = PlayerData::Instance();
-    player.SetHighestEndlessLevel(player.HighestEndlessLevel() + 1);
-    PlayFapManager::Instance().SendKeys({Const::HIGHEST_ENDLESS_LEVEL});
-    AchievementManager::Instance().UpdateAchivement(ACHIEVEMENTTYPE::DAILY_pass_campaign, true);
-    AchievementManager::Instance().UpdateAchivement(ACHIEVEMENTTYPE::ACHIVEMENT_complete_campaign, true);
 }
 
 void PopupEndgameLandscape::ShowDefeatEndless(const Level& played) {

@@ -9,7 +9,8 @@
 
 namespace game {
 
-// The end of a battle. Opening it records the progress and lists the rewards; every way out of it pays them, once.
+// The end of a battle. Opening it lists the rewards, the progress having been recorded as the result was fixed;
+// every way out of it pays them, once.
 class PopupEndgameLandscape : public SingletonPopup<PopupEndgameLandscape> {
 public:
     void ShowVictoryStory(const Level& played);

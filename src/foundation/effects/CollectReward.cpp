@@ -3,6 +3,7 @@
 #include "battle_ui/powerups/PowerupData.h"
 #include "engine/ui/Widget.h"
 #include "foundation/Const.h"
+#include "foundation/effects/RewardsDue.h"
 #include "foundation/player/PlayerData.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/widgets/RewardTiles.h"
@@ -59,21 +60,6 @@ void AddRandomBooster(RewardList& rewards) {
     }
 }
 
-RewardList WithoutChance(const RewardList& rewards) {
-    RewardList settled;
-    long long randomBoosters = 0;
-    for (GameReward reward : rewards) {
-        if (reward.TYPE == REWARDTYPE::SKINSHARD) DrawShardIds(reward);
-        if (reward.TYPE == REWARDTYPE::BOOSTERRANDOM) {
-            randomBoosters += reward.VALUE;
-        } else {
-            settled.push_back(reward);
-        }
-    }
-    for (long long i = 0; i < std::min(randomBoosters, kMostRandomBoosters); ++i) AddRandomBooster(settled);
-    return settled;
-}
-
 void Credit(const GameReward& reward) {
     PlayerData& wallet = PlayerData::Instance();
     switch (reward.TYPE) {
@@ -94,12 +80,28 @@ void Credit(const GameReward& reward) {
 
 }  // namespace
 
+RewardList CollectReward::Drawn(const RewardList& rewards) {
+    RewardList settled;
+    long long randomBoosters = 0;
+    for (GameReward reward : rewards) {
+        if (reward.TYPE == REWARDTYPE::SKINSHARD) DrawShardIds(reward);
+        if (reward.TYPE == REWARDTYPE::BOOSTERRANDOM) {
+            randomBoosters += reward.VALUE;
+        } else {
+            settled.push_back(reward);
+        }
+    }
+    for (long long i = 0; i < std::min(randomBoosters, kMostRandomBoosters); ++i) AddRandomBooster(settled);
+    return settled;
+}
+
 void CollectReward::ShowCollect(RewardList lst, Action onComplete) {
     // Crediting raises events, whose listeners may hand over yet another list.
     while (owed_) Settle();
     StopRoutines();
     ResetStat();
-    owed_ = WithoutChance(lst);
+    owed_ = Drawn(lst);
+    kDueFromOverlay.Owe(*owed_);
     onComplete_.push_back(std::move(onComplete));
     if (GetNode().IsDestroyed()) return Settle();
     SetVisible("", true);
@@ -112,7 +114,10 @@ void CollectReward::Claim(const RewardList& lst) {
 }
 
 void CollectReward::Settle() {
-    if (const std::optional<RewardList> rewards = std::exchange(owed_, std::nullopt)) Claim(*rewards);
+    const std::optional<RewardList> rewards = std::exchange(owed_, std::nullopt);
+    if (!rewards) return;
+    kDueFromOverlay.Forget();  // first: crediting raises events, whose listeners may hand over the next list to owe
+    Claim(*rewards);
 }
 
 // The overlay lies over every popup. Its backdrop hides the one waiting below, so the ribbon is gone before the

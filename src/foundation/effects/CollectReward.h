@@ -9,7 +9,9 @@
 namespace game {
 
 // The reward overlay: the one place where rewards become the player's. A list is credited part of the way through its
-// show, or at once when the show is cut short by another list, by the end of the scene or by the end of the app.
+// show, or at once when the show is cut short by another list, by the end of the scene or by the end of the app. The
+// list in show is kept in the save until then (kDueFromOverlay), so that a game killed meanwhile pays it at its next
+// start.
 class CollectReward : public View {
 public:
     // `onComplete` runs when the overlay has closed.
@@ -17,6 +19,9 @@ public:
 
     // Credits a list without random entries and sends the new totals to the backend.
     static void Claim(const RewardList& lst);
+
+    // The list with its random entries drawn: boosters of chance become boosters, shards of chance get their ids.
+    static RewardList Drawn(const RewardList& rewards);
 
     void OnDisable() override { Settle(); }
 

@@ -8,6 +8,7 @@
 #include "battle/stats/Character.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/player/PowerScore.h"
+#include "engine/storage/Settings.h"
 #include "foundation/saving/Saved.h"
 #include "foundation/util/FunctionCommon.h"
 #include "progression/statues/SkinStatueManager.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int kTournamentBots = 7;
 constexpr int kLevelsPerTalent = 5;
+constexpr SavedJson kSavedTournament{"TOURNAMENT"};
 
 std::string ConquerKey(int cardId) {
     return fmt::format("conquer_player_{0}", cardId);
@@ -54,6 +56,11 @@ void PvpLevelData::Configure(const Config& fields) {
     fields.Read("conquerWinRewardsList", conquerWinRewardsList);
     fields.Read("conquerLoseRewardsList", conquerLoseRewardsList);
     fields.Read("tournamentWinRewardsList", tournamentWinRewardsList);
+}
+
+void PvpLevelData::OnCreate() {
+    nameData.Load();
+    LoadTournament();
 }
 
 PvpLevelData::Opponent PvpLevelData::CreateAnOpponent() const {
@@ -139,6 +146,40 @@ void PvpLevelData::ClearTournamentTracking() {
     tournamentOpponentList.clear();
     playerWinIn1stRound.clear();
     pvpGameRewardsList.clear();
+    The<Settings>().DeleteKey(kSavedTournament.key);
+}
+
+void PvpLevelData::SaveTournament(bool roundStarted) const {
+    Json bots = Json::array();
+    for (const Opponent& bot : tournamentOpponentList) bots.push_back(bot->ToJson(true));
+    kSavedTournament.Save({{"currentRound", currentRound},
+                           {"roundStarted", roundStarted},
+                           {"isInTournament", isInTournament},
+                           {"isWinning", isWinning},
+                           {"isLosing", isLosing},
+                           {"playerWinIn1stRound", playerWinIn1stRound},
+                           {"tournamentOpponentList", std::move(bots)}});
+}
+
+// Read whole before any of it is taken, so that a damaged record leaves no tournament rather than half of one.
+void PvpLevelData::LoadTournament() {
+    kSavedTournament.Read([this](const Config& saved) {
+        std::vector<Opponent> bots;
+        for (const Config& bot : saved["tournamentOpponentList"].Items()) {
+            bots.push_back(std::make_shared<Player>(Player::FromConfig(bot)));
+        }
+        const int round = saved.Get<int>("currentRound") - (saved.Get<bool>("roundStarted") ? 1 : 0);
+        auto winners = saved.Get<std::vector<int>>("playerWinIn1stRound");
+        const bool enrolled = saved.Get<bool>("isInTournament");
+        const bool won = saved.Get<bool>("isWinning");
+        const bool lost = saved.Get<bool>("isLosing");
+        currentRound = std::max(0, round);
+        isInTournament = enrolled;
+        isWinning = won;
+        isLosing = lost;
+        playerWinIn1stRound = std::move(winners);
+        tournamentOpponentList = std::move(bots);
+    });
 }
 
 }  // namespace game

@@ -35,8 +35,10 @@ public:
 
     int opponentId = 0;  // the conquer card that is being fought
 
+    static constexpr int kTournamentRounds = 3;
+
     std::vector<Opponent> tournamentOpponentList;  // bracket slots 1 to 7
-    int currentRound = 0;
+    int currentRound = 0;  // raised as each round's battle starts, so the final's is played at kTournamentRounds
     bool isInTournament = false;
     bool isWinning = false;
     bool isLosing = false;
@@ -47,6 +49,7 @@ public:
     // A new bot of about the player's strength.
     Opponent CreateAnOpponent() const;
     void CreateTournamentPlayer();
+    bool PlaysFinal() const { return currentRound == kTournamentRounds; }
     void CreatePvpLevel(const Player& player) { pvpLevelData = Level(player, true); }
     void SetPvpPlayer(Opponent player) { pvpOpponentData = std::move(player); }
     void SetConquerRewards() { pvpGameRewardsList = conquerWinRewardsList; }
@@ -65,10 +68,17 @@ public:
     void ClearConquerTracking();
     void ClearTournamentTracking();
 
+    // The running tournament is kept in the save as it stands (its round, bots, first-round winners and flags), and
+    // comes back so when this holder is made at the next start. `roundStarted` marks a round whose battle has begun
+    // and has no result yet: a tournament that comes back so has that round to play again, since nothing decided it.
+    void SaveTournament(bool roundStarted) const;
+
     void Configure(const Config& fields) override;
-    void OnCreate() override { nameData.Load(); }
+    void OnCreate() override;
 
 private:
+    void LoadTournament();
+
     std::vector<PlayerSkin> pvpSkinData;   // for miners, then for every other type
     std::vector<float> pvpStatueSkinData;  // a weight for each row of the statue-skin table
     int opponentUnitLevelRatio = 0;        // how far a bot's levels may lie from the player's

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kFirstRoundPlaces = 8;
 constexpr int kSecondRoundPlaces = 4;
-constexpr int kFinalRound = 2;  // the value of currentRound while the final is still to be played
+constexpr int kFinalRound = PvpLevelData::kTournamentRounds - 1;  // the value of currentRound before the final
 constexpr float kEnrolSeconds = 1;
 constexpr float kShortestSlotPause = 0.2f;
 constexpr float kLongestSlotPause = 0.5f;
@@ -113,6 +113,7 @@ void PopupTournament::OnEnrollClick() {
     PvpLevelData::Instance().CreateTournamentPlayer();
     PopupLoading::Instance().Show(Localize("notice_title"), Localize("waiting_opponent_ready"));
     setup_ = StartRoutine(SetupFirstRound());
+    PvpLevelData::Instance().SaveTournament(false);  // with the bracket just drawn, and with the fee paid
     SetVisible("enrollButton", false);
     Delay(kEnrolSeconds, [this] {
         ShowRoundToPlay();
@@ -215,6 +216,7 @@ Routine PopupTournament::StartRound() {
     co_await Seconds(RandomFloat(kShortestWait, kLongestWait));
     if (PopupLoading* loading = PopupLoading::Existing()) loading->Hide();
     ++PvpLevelData::Instance().currentRound;
+    PvpLevelData::Instance().SaveTournament(true);
     SoundManager::Instance().SwitchSceneSFX();
     EffectUIManager& effects = EffectUIManager::Instance();
     effects.hUDManager->SetActive(false);
