@@ -1,4 +1,5 @@
 #include "battle/stats/CharacterData.h"
+#include "battle_ui/powerups/PowerupData.h"
 #include "battle_ui/results/PopupEndgameLandscape.h"
 #include "engine/audio/Audio.h"
 #include "foundation/Const.h"
@@ -228,6 +229,100 @@ TEST_F(BattlePopupsTest, TheResultIsKeptWhateverIsTappedBeforeItsPopup) {
         EXPECT_EQ(Player().HighestLevel(), 10);
         Leave("btnJUSTCLAIM buttonNoThanks");
     }
+}
+
+// The statue falls while the pause menu comes in. The win is kept whether the menu's Quit or Retry is then tapped, if
+// either still can be, and the menu gives way to the end popup rather than stopping its clock.
+TEST_F(BattlePopupsTest, AWinAsThePauseMenuComesInIsKeptAndItsPopupFollows) {
+    level.id = 10;
+    for (const char* way : {"btnQuit", "btnRetry"}) {
+        SCOPED_TRACE(way);
+        Fight();
+        Play("tap buttonPause \n wait 0.1");
+        Strike(*Game().enemyGoal, 1e6f);
+        for (int frame = 0; frame < 30; ++frame) Play("wait 0.02");
+        if (play.CanTap(way)) Play(fmt::format("tap {} \n wait 2", way));
+        EXPECT_EQ(Player().HighestLevel(), 10);
+        EXPECT_TRUE(ChapterData::Instance().IsLevelUnlockedIn(1, 10, STORYMODE::NORMAL));
+        ASSERT_EQ(play.Scene(), Const::SCENE_GAME);
+        Play("until popup PopupEndgameLandscape 5");
+        EXPECT_FALSE(play.HasPopup("PopupPause"));
+        Leave("btnJUSTCLAIM buttonNoThanks");
+        EXPECT_EQ(Player().HighestLevel(), 10) << "recorded once";
+    }
+}
+
+// What a result records is saved in the frame that fixes it, so a game closed before the end popup starts again with
+// it, once, and nothing of the popup comes back.
+TEST_F(BattlePopupsTest, AResultIsKeptByAGameClosedBeforeItsPopup) {
+    level.id = 10;
+    const struct {
+        PLAYER_STATUS status;
+        int highestLevel, highestEndless;
+    } cases[]{{PLAYING_STORY, 10, 0}, {PLAYING_ENDLESS, 10, 1}};
+    for (const auto& [status, highestLevel, highestEndless] : cases) {
+        SCOPED_TRACE(EnumName(status));
+        Fight(status);
+        Strike(*Game().enemyGoal, 1e6f);
+        Play("wait 1");
+        Start();
+        Play("wait 5");
+        EXPECT_EQ(Player().HighestLevel(), highestLevel);
+        EXPECT_EQ(Player().HighestEndlessLevel(), highestEndless);
+        EXPECT_TRUE(ChapterData::Instance().IsLevelUnlockedIn(1, 10, STORYMODE::NORMAL));
+        EXPECT_THAT(play.Popups(), testing::IsEmpty());
+    }
+}
+
+// Once a choice on the popup is made, what it pays is the player's even if the game closes before the reward overlay
+// has credited it; and it is paid once, by the overlay or at the next start.
+TEST_F(BattlePopupsTest, AChoiceIsPaidOnceWhereverTheGameClosesAfterIt) {
+    level.id = 10;
+    const struct {
+        const char* taps;
+        double seconds;  // from the last tap to the close
+        int gold, gems;
+    } cases[]{
+        {"btnJUSTCLAIM", 6, 301, 3},                   // at the ad bonus's offer
+        {"btnJUSTCLAIM buttonNoThanks", 0.5, 301, 3},  // in the overlay's show
+        {"btnX2 video", 0.5, 602, 6},
+        {"btnJUSTCLAIM buttonNoThanks", 3, 301, 3},  // after the overlay has paid
+    };
+    for (const auto& [taps, seconds, gold, gems] : cases) {
+        SCOPED_TRACE(fmt::format("{}, closed {} s later", taps, seconds));
+        Finish(PLAYING_STORY, WIN);
+        for (const std::string& tap : Split(taps, ' '))
+            Play(tap == "video" ? "press AdCard/btnContinue" : "press " + tap);
+        play.Wait(seconds);
+        for (int start = 0; start < 2; ++start) {
+            Start();
+            Play("wait 1");
+            EXPECT_EQ(Player().Gold(), gold);
+            EXPECT_EQ(Player().Gem(), gems);
+        }
+    }
+}
+
+// Twelve endless levels give one power-up of chance, which their halved rewards list as one, not as a zero that pays
+// nothing.
+TEST_F(BattlePopupsTest, AnEndlessWinListsAndPaysItsSinglePowerUp) {
+    level.winRewards = {GameReward::Gold(301), *GameReward::Parse("booster-rand_1")};
+    const auto powerUps = [] {
+        int owned = 0;
+        for (const Powerup& powerup : PowerupData::Instance().Powerups) owned += powerup.Amount();
+        return owned;
+    };
+    Finish(PLAYING_ENDLESS, WIN);
+    const int before = powerUps();
+    std::vector<std::string> tiles;
+    for (const WidgetReport& widget : InspectWidgets()) {
+        if (widget.path.find("/rewardRect/") != std::string::npos && !widget.text.empty()) tiles.push_back(widget.text);
+    }
+    EXPECT_THAT(tiles, testing::Contains(testing::HasSubstr("X1")));
+    EXPECT_THAT(tiles, testing::Not(testing::Contains(testing::HasSubstr("X0"))));
+    Leave("btnJUSTCLAIM buttonNoThanks");
+    EXPECT_EQ(powerUps(), before + 1);
+    EXPECT_EQ(Player().Gold(), 150);
 }
 
 TEST_F(BattlePopupsTest, AnAbandonedBattleStandsStillBehindTheAd) {

@@ -1,5 +1,7 @@
+#include "battle/GameManager.h"
 #include "engine/ui/widgets/ScrollView.h"
 #include "foundation/GlobalSetting.h"
+#include "foundation/language/GameLanguage.h"
 #include "foundation/player/PlayerData.h"
 #include "online/pvp/PvpLevelData.h"
 #include "support/GameTest.h"
@@ -91,6 +93,50 @@ TEST_F(TournamentTest, ThePlayerMeetsTheWinnersOfTheBracketAndOnlyTheFinalPays) 
     EXPECT_FALSE(Pvp().isInTournament);
     EXPECT_EQ(Pvp().currentRound, 0);
     EXPECT_TRUE(play.IsShown("enrollButton"));
+}
+
+// A restart brings the tournament back as it stood, fee paid: its bots, its first round and the round to play. A
+// round whose battle had begun and had no result is played again, since nothing decided it.
+TEST_F(TournamentTest, ATournamentComesBackAfterARestartAsItStood) {
+    Enrol(10);
+    Play("until popup PopupNotification 3 \n press PopupNotification/buttonComfirm");
+    const auto bracket = [] {
+        std::vector<std::string> bots;
+        for (const auto& bot : Pvp().tournamentOpponentList)
+            bots.push_back(fmt::format("{} {}", bot->Name, PvpLevelData::GetPowerScore(*bot)));
+        return bots;
+    };
+    const std::vector<std::string> bots = bracket();
+    const std::vector<int> winners = Pvp().playerWinIn1stRound;
+    const auto reopen = [&](const char* roundToPlay) {
+        Start();
+        Play(
+            "open PopupTournament \n until popup PopupNotification \n press PopupNotification/buttonComfirm \n wait 1");
+        EXPECT_EQ(bracket(), bots);
+        EXPECT_EQ(Pvp().playerWinIn1stRound, winners);
+        EXPECT_EQ(play.Widget("playButton/label").text, roundToPlay);
+        EXPECT_EQ(PlayerData::Instance().Gem(), 0);
+    };
+
+    StartRound(1);
+    reopen("PLAY ROUND 1");
+    StartRound(1);
+    GameManager::Instance().Win();
+    reopen("PLAY ROUND 2");
+}
+
+// A round lost and left before its popup (here by closing the game) ends the tournament all the same.
+TEST_F(TournamentTest, ALostRoundEndsTheTournamentEvenIfItsPopupNeverCame) {
+    Enrol(10);
+    Play("until popup PopupNotification 3 \n press PopupNotification/buttonComfirm");
+    StartRound(1);
+    GameManager::Instance().Lose();
+    Play("wait 1");
+    Start();
+    Play("open PopupTournament \n until popup PopupNotification \n wait 1");
+    EXPECT_EQ(play.Widget("PopupNotification/content").text, Localize("notice_try_again"));
+    EXPECT_TRUE(play.IsShown("enrollButton"));
+    EXPECT_FALSE(Pvp().isInTournament);
 }
 
 TEST_F(TournamentTest, QuittingAsksOnlyWhileATournamentRuns) {

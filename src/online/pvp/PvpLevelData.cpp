@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/stats/Character.h"
+#include "engine/storage/Settings.h"
 #include "foundation/data/DataManager.h"
 #include "foundation/player/PowerScore.h"
-#include "engine/storage/Settings.h"
 #include "foundation/saving/Saved.h"
 #include "foundation/util/FunctionCommon.h"
 #include "progression/statues/SkinStatueManager.h"

@@ -90,7 +90,8 @@ void PopupTournament::Show() {
     };
     if (pvp.isLosing) return finished("notice_unfortunately", "notice_try_again");
     if (pvp.isWinning) return finished("notice_congratulation", "notice_win_tournament");
-    if (pvp.currentRound == 0) return SetVisible("enrollButton", true);
+    if (pvp.currentRound == 0 && !pvp.isInTournament) return SetVisible("enrollButton", true);
+    if (pvp.currentRound == 0) ShowFirstRound();  // a tournament kept from an earlier run
     if (pvp.currentRound == 1) SetupSemiFinal();
     if (pvp.currentRound == kFinalRound) SetupFinal();
     if (pvp.currentRound > kFinalRound) return;
@@ -110,10 +111,12 @@ void PopupTournament::OnEnrollClick() {
     if (wallet.Gem() < kEntryGems) return ShowNotEnoughGems();
     wallet.AddGem(-kEntryGems);
 
-    PvpLevelData::Instance().CreateTournamentPlayer();
+    PvpLevelData& pvp = PvpLevelData::Instance();
+    pvp.CreateTournamentPlayer();
+    pvp.playerWinIn1stRound = {0, RandomInt(2, 4), RandomInt(4, 6), RandomInt(6, 8)};
     PopupLoading::Instance().Show(Localize("notice_title"), Localize("waiting_opponent_ready"));
     setup_ = StartRoutine(SetupFirstRound());
-    PvpLevelData::Instance().SaveTournament(false);  // with the bracket just drawn, and with the fee paid
+    pvp.SaveTournament(false);  // with the bracket just drawn, and with the fee paid
     SetVisible("enrollButton", false);
     Delay(kEnrolSeconds, [this] {
         ShowRoundToPlay();
@@ -126,7 +129,6 @@ void PopupTournament::OnEnrollClick() {
 Routine PopupTournament::SetupFirstRound() {
     for (int place = 0; place < kSecondRoundPlaces; ++place) Slot(2, place).SetUnknown();
     for (int place = 0; place < 2; ++place) Slot(3, place).SetUnknown();
-    PvpLevelData::Instance().playerWinIn1stRound = {0, RandomInt(2, 4), RandomInt(4, 6), RandomInt(6, 8)};
     Slot(1, 0).SetInfo(nullptr, true);
     Slot(1, 0).SetBorderAnimation();
     tournamentPlayer = BotAt(1);
@@ -135,6 +137,11 @@ Routine PopupTournament::SetupFirstRound() {
         Slot(1, place).SetBorderAnimation();
         if (place + 1 < kFirstRoundPlaces) co_await Seconds(RandomFloat(kShortestSlotPause, kLongestSlotPause));
     }
+}
+
+void PopupTournament::ShowFirstRound() {
+    ShowRoundToPlay();
+    setup_ = StartRoutine(SetupFirstRound());
 }
 
 // The play button names the round that the player is about to play.

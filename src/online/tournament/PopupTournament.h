@@ -34,7 +34,8 @@ private:
     void ShowPicture();
     void AnnounceOpponent() const;
 
-    Routine SetupFirstRound();
+    Routine SetupFirstRound();  // the bots come in one by one, in the pairs already drawn
+    void ShowFirstRound();
     void SetupSemiFinal();
     void SetupFinal();
     void ShowRoundToPlay() const;
