@@ -244,7 +244,10 @@ TEST_F(BattlePopupsTest, AWinAsThePauseMenuComesInIsKeptAndItsPopupFollows) {
         if (play.CanTap(way)) Play(fmt::format("tap {} \n wait 2", way));
         EXPECT_EQ(Player().HighestLevel(), 10);
         EXPECT_TRUE(ChapterData::Instance().IsLevelUnlockedIn(1, 10, STORYMODE::NORMAL));
-        ASSERT_EQ(play.Scene(), Const::SCENE_GAME);
+        if (const GameManager* battle = GameManager::Existing(); !battle || !battle->IsOver()) {
+            ADD_FAILURE() << "the battle was left before its popup";
+            continue;
+        }
         Play("until popup PopupEndgameLandscape 5");
         EXPECT_FALSE(play.HasPopup("PopupPause"));
         Leave("btnJUSTCLAIM buttonNoThanks");
