@@ -161,6 +161,29 @@ TEST_F(HudTest, ThePowerLabelFinishesOneCountBeforeTheNext) {
     EXPECT_EQ(Number("powerText"), second);
 }
 
+// In every mode that asks before it lets the player leave, the battle waits for the answer: its clock stands and a
+// statue about to fall stands too.
+TEST_F(HudTest, TheBattleStandsStillUnderTheQuitQuestion) {
+    level.time = 600;
+    for (const PLAYER_STATUS status : {PLAYING_PVP, PLAYING_CONQUER, PLAYING_TOURNAMENT, PLAYING_DAILY_COMBAT}) {
+        SCOPED_TRACE(EnumName(status));
+        Fight(status);
+        Goal& statue = *Game().playerGoal;
+        Strike(statue, statue.health - 1);
+        for (int i = 0; i < 4; ++i) Place(UnitType::SWORD, true, -12);  // beside our statue
+        EnemySide().SetGlobalOrder(GlobalOrder::ATTACK);
+        Play("tap buttonQuit \n until popup PopupNotificationWarning");
+        const int clock = Game().remainTime;
+        play.Wait(10);
+        EXPECT_EQ(Game().remainTime, clock);
+        EXPECT_EQ(Game().gameResult(), GameResult::NONE);
+        EXPECT_EQ(TimeScale(), 0);
+        Play("press btnNo \n wait 0.5");
+        EXPECT_TRUE(Game().isPlaying());
+        EXPECT_EQ(TimeScale(), 1);
+    }
+}
+
 TEST_F(HudTest, QuittingAMatchLosesItAndCannotUndoAWin) {
     Fight(PLAYING_PVP);
     Play("tap buttonQuit \n press btnNo \n wait 1");

@@ -59,22 +59,48 @@ TEST_F(PlayerDataTest, ImpossibleHighestLevelsAreKeptWithinReach) {
     EXPECT_TRUE(log.Contains("highest_endless_level"));
 }
 
-TEST_F(PlayerDataTest, DailyGiftIsDueOnceForEachDayOfTheMonth) {
+TEST_F(PlayerDataTest, DailyGiftIsDueOnceADayAndTheSameDayOfAnotherMonthIsAnotherDay) {
     Start();
     EXPECT_TRUE(Player().CanTakeDailyGift());
     EXPECT_EQ(Player().LockVibrate(), 1);
     Player().MarkDailyGiftTaken();
     Player().SetLockVibrate(0);
 
-    play.GetCalendar().Set(*ParseDateTime("2026-02-05T09:00:00"));
+    play.GetCalendar().Set(*ParseDateTime("2026-01-05T23:00:00"));
     ChangeScene();
     EXPECT_FALSE(Player().CanTakeDailyGift());
 
-    ComeBackTomorrow();
+    play.GetCalendar().Set(*ParseDateTime("2026-02-05T09:00:00"));
     ChangeScene();
     EXPECT_TRUE(Player().CanTakeDailyGift());
     EXPECT_EQ(Player().DailyGift(), 2);
     EXPECT_EQ(Player().LockVibrate(), 0);
+    EXPECT_EQ(Saved().GetInt("last_daily_gift"), 5) << "the day number is saved as before";
+}
+
+// The calendar keeps its day number as before and the date beside it; a save from before the dates goes by the
+// number alone.
+TEST_F(PlayerDataTest, TheCalendarMovesOnOnTheSameDayOfALaterMonthAndAnOlderSaveGoesByItsDayNumber) {
+    Start();
+    ClaimToday();
+    play.GetCalendar().Set(*ParseDateTime("2026-02-05T09:00:00"));
+    ChangeScene();
+    EXPECT_EQ(Player().Day(), 1);
+    EXPECT_EQ(Saved().GetInt("day7"), 5);
+
+    ClaimToday();
+    Player().MarkDailyGiftTaken();
+    for (const char* date : {"day7_date", "last_daily_gift_date"}) Saved().DeleteKey(date);
+    play.GetCalendar().Set(*ParseDateTime("2026-03-05T09:00:00"));
+    ChangeScene();
+    EXPECT_EQ(Player().Day(), 1);
+    EXPECT_FALSE(Player().CanTakeDailyGift());
+
+    play.GetCalendar().Set(*ParseDateTime("2026-03-06T09:00:00"));
+    ChangeScene();
+    EXPECT_EQ(Player().Day(), 2);
+    EXPECT_TRUE(Player().CanTakeDailyGift());
+    EXPECT_EQ(Saved().GetString("day7_date"), "2026-03-06T09:00:00");
 }
 
 TEST_F(PlayerDataTest, CalendarWaitsForItsClaimWhileTasksResetEveryDay) {

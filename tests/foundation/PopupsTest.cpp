@@ -1,4 +1,5 @@
 #include "battle_ui/rewards/GameReward.h"
+#include "foundation/Catalogue.h"
 #include "foundation/GlobalSetting.h"
 #include "foundation/effects/EffectUIManager.h"
 #include "foundation/player/PlayerData.h"
@@ -131,6 +132,17 @@ TEST_F(PopupsTest, AChoiceWhileThePopupComesInLetsItComeIn) {
     EXPECT_TRUE(shown);
     EXPECT_FLOAT_EQ(popup.GetNode().alpha, 1);
     EXPECT_FLOAT_EQ(popup.GetNode().scale.x, 1);
+}
+
+// The close of a popup, tapped on the first frame that it shows, closes it, though the popup grows under the finger.
+TEST_F(PopupsTest, ACloseTappedAsThePopupComesInClosesIt) {
+    Play("set highest_level 12");
+    Start();
+    for (const auto& [popup, close] : {std::pair{"PopupConfirm", "btnClose"}, {"PopupDailyChallenges", "btnBack"}}) {
+        The<Catalogue>().Popups().at(popup)();  // no frame passes before the tap
+        Play(fmt::format("tap {}/{} \n wait 1", popup, close));
+        EXPECT_TRUE(OpenPopups().empty()) << popup;
+    }
 }
 
 // The reward overlay lies over every popup, and its backdrop hides the one waiting below: the ribbon is gone before the

@@ -48,6 +48,8 @@ constexpr const char* kSavedKeys[] = {
     "sync_progress_time_data",
     "daily_gift",
     "take_daily",
+    "last_daily_gift_date",
+    "day7_date",
     "last_daily_gift",
     "day7",
     "show_ads",

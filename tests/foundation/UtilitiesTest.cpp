@@ -22,17 +22,22 @@ TEST_F(UtilitiesTest, UnreadableSavedJsonCountsAsMissing) {
     EXPECT_EQ(kRecord.Load<std::vector<int>>(), (std::vector{1, 2}));
 }
 
-TEST_F(UtilitiesTest, DailyCounterStartsAgainOnAnotherDayOfTheMonth) {
+// The same day of the next month is another day; a play taken on a new day counts for it, whatever was looked at.
+TEST_F(UtilitiesTest, DailyCounterStartsAgainOnAnotherDate) {
     constexpr DailyCounter kCounter{"count", "day"};
     The<Settings>().SetString("day", "someday");
     EXPECT_TRUE(kCounter.ResetIfNewDay());
     kCounter.Increment();
-    calendar.Set(*ParseDateTime("2026-02-05T23:59:59"));
+    calendar.Set(*ParseDateTime("2026-01-05T23:59:59"));
     EXPECT_FALSE(kCounter.ResetIfNewDay());
     EXPECT_EQ(kCounter.Count(), 1);
-    calendar.Advance(1);
+    calendar.Set(*ParseDateTime("2026-02-05T09:00:00"));
     EXPECT_TRUE(kCounter.ResetIfNewDay());
     EXPECT_EQ(kCounter.Count(), 0);
+
+    kCounter.Increment();
+    calendar.Set(*ParseDateTime("2026-02-06T00:00:01"));
+    EXPECT_EQ(kCounter.Increment(), 1);
 }
 
 TEST_F(UtilitiesTest, WeightedDrawsFollowTheirWeights) {

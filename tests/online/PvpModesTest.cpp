@@ -42,6 +42,21 @@ TEST_F(PvpModesTest, TenQuickMatchesADayAndTheCountStartsAgainAtTheFirstPopupOfA
     EXPECT_EQ(SavedText(QuickMatchQuota::kResetKey), "2026-01-06T23:59:59");
 }
 
+// A match taken after midnight from a popup opened before it is the new day's: with the old day's ten used it is
+// played, and with nine it leaves the new day nine more.
+TEST_F(PvpModesTest, AQuickMatchTakenAfterMidnightCountsForTheNewDay) {
+    for (const int used : {10, 9}) {
+        SCOPED_TRACE(used);
+        Play(fmt::format("set pvp_daily_time {} \n set pvp_daily_reset \"2026-01-05T23:59:59\"", used));
+        Start();
+        Play("clock 2026-01-05T23:58:00 \n open PopupConfirm \n wait 1 \n clock 2026-01-06T00:00:30");
+        Play("tap playPvpButton \n until scene GameLanscape");
+        EXPECT_EQ(Saved().GetInt(QuickMatchQuota::kCountKey), 1);
+        EXPECT_EQ(SavedText(QuickMatchQuota::kResetKey), "2026-01-06T23:59:59");
+        Play("clock 2026-01-05T10:00:00");
+    }
+}
+
 TEST_F(PvpModesTest, ClosingAQuickMatchDropsTheOpponentAndAnyBoughtAdvantage) {
     Play("set watch_video_confirm 1");
     Start();

@@ -59,9 +59,12 @@ TEST_F(DailyChallengesTest, ThePvpEntriesOpenTheLobbyAndTheTournamentOnceUnlocke
     }
 }
 
-TEST_F(DailyChallengesTest, TheCountersStartAgainOnAnotherDayOfTheMonthOnly) {
-    const std::pair<const char*, int> cases[] = {
-        {"2026-03-10T23:00:00", 2}, {"2026-02-10T09:00:00", 2}, {"2026-03-09T09:00:00", 0}, {"yesterday", 0}};
+TEST_F(DailyChallengesTest, TheCountersStartAgainOnAnotherDate) {
+    const std::pair<const char*, int> cases[] = {{"2026-03-10T23:00:00", 2},
+                                                 {"2026-02-10T09:00:00", 0},
+                                                 {"2025-03-10T09:00:00", 0},
+                                                 {"2026-03-09T09:00:00", 0},
+                                                 {"yesterday", 0}};
     for (const auto& [lastReset, left] : cases) {
         play.GetCalendar().Set(*ParseDateTime(kToday));
         Saved().SetString(DailyChallengesDataManager::lastDayChallenge, lastReset);
@@ -71,6 +74,21 @@ TEST_F(DailyChallengesTest, TheCountersStartAgainOnAnotherDayOfTheMonthOnly) {
         EXPECT_EQ(Plays(DailyChallengesDataManager::countCombat), left) << lastReset;
         EXPECT_EQ(Plays(DailyChallengesDataManager::countTreasure), left) << lastReset;
     }
+}
+
+// The game stays open over midnight: the list opened on the new day has the new day's plays, and a play taken from a
+// list opened the day before counts for the new day.
+TEST_F(DailyChallengesTest, ANewDayGivesThePlaysBackWhileTheGameStaysOpen) {
+    Open(12, 3);
+    Play("expect shown combat/btnLockObj \n press btnBack \n wait 1 \n clock 2026-03-11T08:00:00");
+    Play("open PopupDailyChallenges \n wait 1 \n expect text combat/btnPlayObj/tvCount == \"Play 2/2\"");
+    EXPECT_EQ(Plays(DailyChallengesDataManager::countCombat), 0);
+
+    Play("press btnBack \n wait 1");
+    Saved().SetInt(DailyChallengesDataManager::countCombat, 1);
+    Play("clock 2026-03-11T23:59:50 \n open PopupDailyChallenges \n wait 1 \n clock 2026-03-12T00:00:30");
+    Play("network off \n tap combat/btnPlayObj \n until scene GameLanscape");
+    EXPECT_EQ(Plays(DailyChallengesDataManager::countCombat), 1);
 }
 
 TEST_F(DailyChallengesTest, AFreePlayNeedsTheFourthLevelAndStartsTheBattleCounted) {

@@ -165,6 +165,11 @@ TEST_F(GiftsTest, HourGiftsRollOnceADayAndOpenOneAfterAnother) {
 
     Play("clock 2026-03-03T08:00:00\npress PopupHourGifts/btnClose\nwait 1\nopen PopupHourGifts\nwait 1");
     Play("expect key LAST_HOUR_GIFT == -1\nexpect key LAST_TIME_HOUR_GIFT has \"2026-03-03T08:00\"");
+
+    // The same day of the next year is another day.
+    Saved().SetInt("LAST_HOUR_GIFT", 2);
+    Play("clock 2027-03-03T09:00:00\npress PopupHourGifts/btnClose\nwait 1\nopen PopupHourGifts\nwait 1");
+    Play("expect key LAST_HOUR_GIFT == -1");
 }
 
 TEST_F(GiftsTest, TheLastHourGiftHoldsOneOrTwoBoostersByTheRoll) {

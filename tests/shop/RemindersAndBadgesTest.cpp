@@ -102,6 +102,19 @@ TEST_F(RemindersAndBadgesTest, TheCampsBadgesFollowTheWalletAndTheHourGifts) {
     Play("wait 1.5\nexpect hidden btnHourGift/badge");
 }
 
+// The camp opened on a new day, with the game left running, shows the new day's free gold and free boosters.
+TEST_F(RemindersAndBadgesTest, TheCampsFreeVideoBadgesComeBackOnANewDay) {
+    Saved().SetInt("FIRST_TIME_VISITING_HOME", 1);
+    for (const char* count : {"FREE_GOLD_VIDEO_COUNT", "FREE_BOOSTER_VIDEO_COUNT"}) Saved().SetInt(count, 3);
+    for (const char* day : {"LAST_DAY_FREE_GOLD", "LAST_DAY_FREE_BOOSTER"}) {
+        Saved().SetString(day, "2026-01-05T08:00:00");
+    }
+    Start();
+    Play("open HomeLanscape\nwait 1.5\nexpect hidden btnShopObj/badge\nexpect hidden btnBooster/badge");
+    Play("clock 2026-01-06T08:00:00\nopen HomeLanscape\nwait 1.5");
+    Play("expect shown btnShopObj/badge\nexpect shown btnBooster/badge");
+}
+
 TEST_F(RemindersAndBadgesTest, TheWeeklyBadgeShowsWhileTodaysCellIsUnclaimed) {
     Start();
     std::vector<Noti7day> records;

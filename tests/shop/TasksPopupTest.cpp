@@ -111,6 +111,14 @@ TEST_F(TasksPopupTest, ARandomPowerUpIsDrawnAnewAtEachClaim) {
     }
 }
 
+// The game stays open over midnight on the same screen: the popup opened on the new day shows the new day's tasks.
+TEST_F(TasksPopupTest, OpenedOnANewDayTheDailyPageStartsAgain) {
+    play.GetCalendar().Set(*ParseDateTime("2026-03-10T22:00:00"));
+    Open(R"({"DAILY_spin":{"progress":1,"status":2}})");
+    Play("press PopupDailyAchiments/btnClose \n wait 1 \n clock 2026-03-11T08:00:00 \n open PopupDailyAchiments");
+    EXPECT_EQ(AchievementManager::Instance().GetAchievementData(DAILY_spin).progress, 0);
+}
+
 TEST_F(TasksPopupTest, AtMidnightTheDailyPageStartsAgainInFrontOfThePlayer) {
     play.GetCalendar().Set(*ParseDateTime("2026-03-10T23:59:50"));
     Open(R"({"DAILY_spin":{"progress":1,"status":2},"ACHIEVEMENT_watch_video":{"progress":3,"status":0}})");

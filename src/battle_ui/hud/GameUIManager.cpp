@@ -238,7 +238,10 @@ void GameUIManager::ShowPausePopup() const {
     PopupPause::Instance().Show();
 }
 
+// The battle stands still while the player makes up their mind, so that nothing is decided under the question: No
+// resumes it, and Yes resumes it only to give it up.
 void GameUIManager::OnQuitClick() {
+    GameManager::Instance().PauseGame();
     const auto resume = [] { GameManager::Instance().ContinueGame(); };
     const auto giveUp = [this] {
         GameManager& battle = GameManager::Instance();

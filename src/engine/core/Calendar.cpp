@@ -40,8 +40,8 @@ int DayOfMonth(DateTime time) {
     return static_cast<int>(unsigned{DateOf(time).day()});
 }
 
-int DayOfYear(DateTime time) {
-    return static_cast<int>((floor<days>(time) - local_days(DateOf(time).year() / January / 1)).count()) + 1;
+bool IsSameDay(DateTime one, DateTime other) {
+    return StartOfDay(one) == StartOfDay(other);
 }
 
 PreciseTime SystemCalendar::PreciseNow() const {

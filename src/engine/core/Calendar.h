@@ -20,7 +20,9 @@ std::optional<DateTime> ParseDateTime(std::string_view text);
 DateTime StartOfDay(DateTime time);
 std::chrono::year_month_day DateOf(DateTime time);
 int DayOfMonth(DateTime time);
-int DayOfYear(DateTime time);
+
+// Whether both fall on the same calendar date: the same day, month and year.
+bool IsSameDay(DateTime one, DateTime other);
 
 // The source of the date and time.
 class Calendar {

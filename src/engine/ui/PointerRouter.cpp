@@ -32,6 +32,7 @@ PointerRouter::Gesture PointerRouter::Begin(const Pointer& pointer) {
     }
     if (Control* control = Control::Behind(hit); control && control->Responds()) {
         gesture.control = control;
+        gesture.heldFrame = control->GetNode().WorldTransform();
         control->OnPress(gesture.lastPoint);
     }
     return gesture;
@@ -60,8 +61,16 @@ void PointerRouter::End(const Gesture& gesture, const Pointer& pointer) {
     }
     // Something may have opened over the control while it was held.
     if (Control* control = gesture.control.Get()) {
-        control->OnRelease(control->Responds() && Control::Behind(The<Ui>().WidgetAt(pointer.position)) == control);
+        const Vec2 release = ReleaseOnControl(gesture, *control, pointer);
+        control->OnRelease(control->Responds() && Control::Behind(The<Ui>().WidgetAt(release)) == control);
     }
+}
+
+// A control may move under a finger that holds still, as the buttons of a popup do while it grows in: the release
+// is judged where it lies on the control, not where the control has gone. A finger that slid off still misses.
+Vec2 PointerRouter::ReleaseOnControl(const Gesture& gesture, const Control& control, const Pointer& pointer) {
+    const Vec2 onControl = gesture.heldFrame.Inverse() * ScreenToCanvas(pointer.position);
+    return CanvasToScreen(control.GetNode().WorldTransform() * onControl);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -22,11 +23,15 @@ private:
         std::vector<Handle<ScrollView>> around;  // innermost first
         Handle<ScrollView> dragged;
         Vec2 lastPoint{0};
+        Transform heldFrame;  // the control's place on the canvas when it was pressed
     };
 
     static Gesture Begin(const Pointer& pointer);
     static void Move(Gesture& gesture, const Pointer& pointer);
     static void End(const Gesture& gesture, const Pointer& pointer);
+
+    // Where the finger lifts, carried along with the control since it was pressed.
+    static Vec2 ReleaseOnControl(const Gesture& gesture, const Control& control, const Pointer& pointer);
 
     std::map<int, Gesture> gestures_;
 };

@@ -19,6 +19,9 @@ namespace {
 constexpr char kLockVibrateKey[] = "lockVibrate";
 constexpr char kFirstLockVibrateKey[] = "FirstLockVibrate";
 constexpr char kDay7Key[] = "day7";
+// The day numbers above stay as they were saved; the dates beside them tell a month or a year later from the same day.
+constexpr char kDailyGiftDateKey[] = "last_daily_gift_date";
+constexpr char kDay7DateKey[] = "day7_date";
 constexpr char kResetDayKey[] = "reset_day";
 constexpr SavedJson kSpinTime{PlayerData::KEY_TIME_SPIN};
 constexpr SavedJson kWeekSpan{PlayerData::KEY_DAY_7};
@@ -37,6 +40,14 @@ int ReadLevel(const Settings& saved, std::string_view key) {
 void Store(int& field, std::string_view key, int value) {
     field = value;
     The<Settings>().SetInt(key, value);
+}
+
+// Whether today is another day than the one saved: by its date when there is one, else (a save from before the dates
+// were kept) by the day of the month alone.
+bool IsNewDay(std::string_view dayNumberKey, std::string_view dateKey) {
+    const Settings& saved = The<Settings>();
+    if (const auto last = LoadDate(dateKey)) return !IsSameDay(*last, Now());
+    return saved.GetInt(dayNumberKey) != DayOfMonth(Now());
 }
 
 void StoreCurrency(int& field, std::string_view key, long long value, const Event<int>& changed) {
@@ -129,10 +140,11 @@ void PlayerData::CheckDailyGift() {
     const int today = DayOfMonth(Now());
     dailyGift = saved.GetInt(Const::DAILY_GIFT);
     takeDaily = saved.GetInt(Const::TAKE_DAILY);
-    if (dailyGift == 0 || saved.GetInt(Const::LAST_DAILY_GIFT) != today) {
+    if (dailyGift == 0 || IsNewDay(Const::LAST_DAILY_GIFT, kDailyGiftDateKey)) {
         dailyGift = AddToSaved(Const::DAILY_GIFT);
         Store(takeDaily, Const::TAKE_DAILY, 1);
         saved.SetInt(Const::LAST_DAILY_GIFT, today);
+        SaveDate(kDailyGiftDateKey, Now());
     }
 
     // A new player starts with vibration off.
@@ -150,13 +162,13 @@ void PlayerData::Check7day() {
     const int today = DayOfMonth(Now());
     day7 = The<Settings>().GetInt(kDay7Key);
     if (!The<Settings>().HasKey(KEY_DAY)) {
-        SetDay7(today);
+        MarkDay7(today);
         SetDay(0);
         return;
     }
-    if (day7 == today) return;
+    if (!IsNewDay(kDay7Key, kDay7DateKey)) return;
 
-    SetDay7(today);
+    MarkDay7(today);
     if (IsDayClaimed(day)) {
         SetDay((day + 1) % kDaysInWeek);
         if (day == 0) SetResetDay(true);
@@ -169,8 +181,16 @@ void PlayerData::SetDay(int value) {
     FacebookLoginManager::Instance().SaveProgress(KEY_DAY);
 }
 
+// A day number set from outside the calendar's own check (the developers' "next day") leaves no date beside it, so
+// that the number alone decides.
 void PlayerData::SetDay7(int dayOfMonth) {
     Store(day7, kDay7Key, dayOfMonth);
+    The<Settings>().DeleteKey(kDay7DateKey);
+}
+
+void PlayerData::MarkDay7(int dayOfMonth) {
+    SetDay7(dayOfMonth);
+    SaveDate(kDay7DateKey, Now());
 }
 
 void PlayerData::SetTimeDay7(std::chrono::seconds span) {

@@ -111,6 +111,9 @@ private:
     int dailyGift = 0;  // the number of different days played
     int takeDaily = 0;
     int day7 = 0;  // the day of the month of the last weekly check
+
+    // The calendar's own check: today's day number, and today's date beside it.
+    void MarkDay7(int dayOfMonth);
 };
 
 }  // namespace game

@@ -39,7 +39,7 @@ void SaveDate(std::string_view key, DateTime time) {
 
 bool BeginNewDay(std::string_view dayKey) {
     const auto last = LoadDate(dayKey);
-    if (last && DayOfMonth(*last) == DayOfMonth(Now())) return false;
+    if (last && IsSameDay(*last, Now())) return false;
     SaveDate(dayKey, Now());
     return true;
 }
@@ -52,6 +52,11 @@ bool DailyCounter::ResetIfNewDay() const {
 
 int DailyCounter::Count() const {
     return The<Settings>().GetInt(countKey);
+}
+
+int DailyCounter::Increment() const {
+    ResetIfNewDay();
+    return AddToSaved(countKey);
 }
 
 bool SavedJson::Read(const std::function<void(const Config&)>& read) const {

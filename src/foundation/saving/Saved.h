@@ -16,10 +16,12 @@ int AddToSaved(std::string_view key, int amount = 1);
 std::optional<DateTime> LoadDate(std::string_view key);
 void SaveDate(std::string_view key, DateTime time);
 
-// True, once, when the date under `dayKey` is missing or on another day of the month; today's then takes its place.
+// True, once, when the date under `dayKey` is missing or another calendar date than today; today's then takes its
+// place. The same day of another month or year is another day.
 bool BeginNewDay(std::string_view dayKey);
 
-// A saved count that starts again on each new day: constexpr DailyCounter kFreeGold{"..._COUNT", "LAST_DAY_..."};
+// A saved count that starts again on each new day: constexpr DailyCounter kFreeGold{"..._COUNT", "LAST_DAY_..."}.
+// Its screens start the new day as they open; a play taken after midnight counts for the new day whatever is open.
 struct DailyCounter {
     std::string_view countKey;
     std::string_view dayKey;
@@ -27,7 +29,7 @@ struct DailyCounter {
     // True when the count went back to 0.
     bool ResetIfNewDay() const;
     int Count() const;
-    int Increment() const { return AddToSaved(countKey); }
+    int Increment() const;
 };
 
 // A record that is saved as JSON text under `key`, and that the backend keeps under `cloudKey` if it has one.

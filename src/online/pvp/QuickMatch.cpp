@@ -72,6 +72,7 @@ int QuickMatchQuota::pvpDailyTime() {
 }
 
 bool QuickMatchQuota::TryTake() {
+    ResetIfNewDay();  // a match taken after midnight is the new day's, though its popup opened the day before
     if (pvpDailyTime() >= kMatchesPerDay) return false;
     The<Settings>().SetInt(kCountKey, pvpDailyTime() + 1);
     return true;

@@ -11,7 +11,8 @@ void PrepareQuickMatch();
 void ShowQuickMatch();
 
 // Ten quick matches a day. The count starts again at the first match popup of a new day, whether or not a match is
-// then played; the change of day alone leaves it alone.
+// then played, and at a match taken on a new day from a popup opened before midnight; the change of day alone leaves
+// it alone.
 struct QuickMatchQuota {
     static constexpr int kMatchesPerDay = 10;
     static constexpr char kCountKey[] = "pvp_daily_time";

@@ -8,7 +8,9 @@
 #include "foundation/GlobalSetting.h"
 #include "foundation/player/PlayerData.h"
 #include "shop/badges/NotificationIngameManager.h"
+#include "shop/boosters/PowerUpShop.h"
 #include "shop/gifts/HourGifts.h"
+#include "shop/store/FreeGold.h"
 
 namespace game {
 namespace {
@@ -90,6 +92,11 @@ bool NotiCanGetFreeBooster::IsDue() const {
     return The<Settings>().GetInt("FREE_BOOSTER_VIDEO_COUNT") < kFreeBoostersADay;
 }
 
+// The camp opened on a new day shows the new day's free boosters.
+void NotiCanGetFreeBooster::Subscribe() {
+    PowerUpShop::ResetFreeBoostersOnNewDay();
+}
+
 bool NotiCanOpenProgressChest::HasChest(int highestLevel) {
     const Settings& saved = The<Settings>();
     for (const int milestone : kChestLevels) {
@@ -112,6 +119,7 @@ bool FreeCoinIsReady::IsDue() const {
 }
 
 void FreeCoinIsReady::Subscribe() {
+    kFreeGoldVideos.ResetIfNewDay();  // the camp opened on a new day shows the new day's free gold
     Relay().GetFreeCoinEvent.Subscribe(*this, [this] { Check(); });
 }
 

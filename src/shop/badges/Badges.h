@@ -61,6 +61,7 @@ public:
 
 private:
     bool IsDue() const override;
+    void Subscribe() override;
 };
 
 // A chest of the level milestones can be opened. The level map asks it again with CheckStat().

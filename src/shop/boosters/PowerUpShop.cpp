@@ -22,13 +22,13 @@ namespace {
 constexpr DailyCounter kFreeBoosters{Sync::FREEBOOSTER, "LAST_DAY_FREE_BOOSTER"};
 constexpr int kFreeBoostersPerDay = 2;
 
-// A day's first opening starts the count again. Only a count that was kept before goes to the cloud.
-void ResetFreeBoostersOnNewDay() {
+}  // namespace
+
+// Only a count that was kept before goes to the cloud.
+void PowerUpShop::ResetFreeBoostersOnNewDay() {
     const bool kept = The<Settings>().HasKey(kFreeBoosters.dayKey);
     if (kFreeBoosters.ResetIfNewDay() && kept) FacebookLoginManager::Instance().SaveProgress(Sync::FREEBOOSTER);
 }
-
-}  // namespace
 
 void PowerUpShop::OnCreate() {
     OnTap("canClaimFreeBooster", [this] { OnFreeBoosterClick(); });

@@ -14,6 +14,9 @@ class PowerUpShop : public SingletonPopup<PowerUpShop> {
 public:
     // `updateBadge` redraws the opener's sign that a free booster is waiting, whenever the day's count changes.
     void Show(Action updateBadge = {});
+
+    // A day's first look at the free boosters, here or at the camp's badge, starts their count again.
+    static void ResetFreeBoostersOnNewDay();
     void SetUp();
     void Hide() override;
 

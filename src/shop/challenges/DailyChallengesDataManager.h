@@ -22,7 +22,8 @@ public:
     // The endless level that the player has reached; none past the top of the ladder.
     const Level* CurrentEndlessLevel() const;
 
-    // Gives the day's plays back once a day.
+    // Gives the day's plays back once a day: when the manager is made, when the list opens and when a play is taken,
+    // so that a game left open over midnight has the new day's plays.
     static void ResetCountersOnNewDay();
 
     void OnCreate() override;

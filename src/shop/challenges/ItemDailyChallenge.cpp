@@ -28,6 +28,7 @@ constexpr int kChallengeUnlockLevel = 4;
 constexpr int kVideoPlayUnlockLevel = 5;
 
 int PlaysToday(const std::string& counter) {
+    DailyChallengesDataManager::ResetCountersOnNewDay();
     return counter.empty() ? 0 : The<Settings>().GetInt(counter);
 }
 
@@ -125,6 +126,7 @@ void ItemDailyChallenge::StartChallenge(PLAYER_STATUS status, bool counted) {
     app.SetStatus(status);
     app.SetMode(PLAY_MODE::PVE);
     if (Node* hud = EffectUIManager::Instance().hUDManager) hud->SetActive(false);
+    DailyChallengesDataManager::ResetCountersOnNewDay();  // a play taken after midnight is the new day's
     if (const std::string counter = CounterKey(status); counted && !counter.empty()) AddToSaved(counter);
     if (PopupDailyChallenges* list = PopupDailyChallenges::Existing()) list->Hide();
     LoadScene(Const::SCENE_GAME);

@@ -35,7 +35,7 @@ DateTime RolledAt() {
 }
 
 bool RolledToday() {
-    return DayOfYear(RolledAt()) == DayOfYear(Now());
+    return IsSameDay(RolledAt(), Now());
 }
 
 void ResetIfNewDay() {

@@ -7,7 +7,7 @@
 #include "foundation/Prelude.h"
 
 // The saved state of the hour gifts, which their popup and the home badge share. The day's roll happens at most once
-// a calendar day (by its day of the year); "LAST_HOUR_GIFT" counts the claims of that day.
+// a calendar date; "LAST_HOUR_GIFT" counts the claims of that day.
 namespace game::HourGifts {
 
 inline constexpr char LAST_HOUR_GIFT[] = "LAST_HOUR_GIFT";

@@ -43,6 +43,7 @@ void PopupDailyAchiments::OnCreate() {
 
 void PopupDailyAchiments::Show() {
     if (IsShowed()) return;
+    PlayerData::Instance().Check7day();  // opened on a new day, it shows the new day's tasks
     Init();
     ShowPage(true);
     RunRenewalCountdown();

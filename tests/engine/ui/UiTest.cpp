@@ -64,6 +64,34 @@ TEST_F(UiTest, ButtonsTakeTapsWhileGameTimeStandsStill) {
     EXPECT_EQ(taps, 1);
 }
 
+// A popup's buttons grow and move as it comes in: one that moves under a finger that holds still takes the tap, and
+// a finger that slides off it, or one on what now covers it, does not.
+TEST_F(UiTest, AButtonThatMovesUnderAStillFingerTakesItsTap) {
+    Node& root = Build("Moving", R"(<Canvas>
+        <Group name="frame" size="1600 900"><Button name="close" size="100 100" anchor="top-right"/></Group>
+    </Canvas>)");
+    auto& button = root.Child<Button>("frame/close");
+    int taps = 0;
+    button.OnTap(root, [&taps] { ++taps; });
+    Node& frame = root.Child("frame");
+    const auto tapWhileItGrows = [&](Vec2 slide) {
+        frame.scale = Vec2{0.8f};
+        Step();
+        const Rect rect = Inspect(button).rect;
+        const Vec2 middle = rect.min + (rect.max - rect.min) / 2.0F;
+        The<Input>().Press(middle);
+        Step();
+        frame.scale = Vec2{1};  // the corner moves by more than the button's size
+        The<Input>().Release(middle + slide);
+        Step();
+    };
+
+    tapWhileItGrows(Vec2{0});
+    EXPECT_EQ(taps, 1);
+    tapWhileItGrows(Vec2{0, 200});
+    EXPECT_EQ(taps, 1) << "slid off";
+}
+
 TEST_F(UiTest, ARowClosesUpOverAHiddenChild) {
     Node& root = Build("Row", R"(<Canvas><Row gap="10">
         <Group name="a" size="100"/><Group name="b" size="100"/><Group name="c" size="100"/>
