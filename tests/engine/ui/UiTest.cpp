@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/scene/Tween.h"
 #include "engine/ui/Inspect.h"
 #include "engine/ui/layout/Layouts.h"
 #include "engine/ui/widgets/Button.h"
@@ -141,6 +142,28 @@ TEST_F(UiTest, ATextOrPictureIsCoveredOnlyByAnotherThingDrawnOverIt) {
         root.Destroy();
         Step();
     }
+}
+
+// A cover on its way is judged once it has come to rest, and one that a stopped clock holds half way has.
+TEST_F(UiTest, ACoverInATweenCoversOnlyOnceItsClockHoldsItOrItEnds) {
+    Node& root = Build("Tweened", R"(<Canvas>
+        <Label name="shown" text="Time left" size="300 80"/>
+        <Group name="cover" style="panel" size="200 200" at="100 0" scale="0.5"/>
+    </Canvas>)");
+    Node& cover = root.Child("cover");
+    Tween(cover, 1).ScaleTo(cover, 1);
+    Pass(0.3);
+    EXPECT_THAT(InspectCoverings(), testing::IsEmpty()) << "passing by";
+
+    SetTimeScale(0);
+    Step(2);
+    EXPECT_EQ(InspectCoverings().size(), 1u) << "held by the paused clock";
+
+    SetTimeScale(1);
+    Step();
+    EXPECT_THAT(InspectCoverings(), testing::IsEmpty()) << "on its way again";
+    Pass(1);
+    EXPECT_EQ(InspectCoverings().size(), 1u) << "at its end";
 }
 
 TEST_F(UiTest, AMistakeInALayoutNamesItsFileAndLine) {
