@@ -52,15 +52,17 @@ Tween::Tween(const Owner& owner, float seconds, Timing timing)
 
 Tween::Tween(const std::shared_ptr<Player>& player) : Task(World::Current().scheduler.Add(player)), player_(player) {}
 
-// A fade changes how a node looks; the rest moves it.
+// A fade changes how a node looks; the rest moves it, but only while its clock runs: a tween that a paused clock holds
+// half way leaves the node at rest there.
 template <class T>
 Tween& Tween::Drive(Node& node, T& field, T target, bool moves) {
     player_->tracks.emplace_back(
         [life = Life(node), &node, &field, target, moves, from = std::optional<T>()](float amount) mutable {
             if (!life.Lasts()) return;
             if (!from) from = field;
-            field = glm::mix(*from, target, amount);
-            if (moves) node.NoteMotion();
+            const T value = glm::mix(*from, target, amount);
+            if (moves && value != field) node.NoteMotion();
+            field = value;
         });
     return *this;
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/Covers.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/anim/Skeleton.h"
 #include "engine/render/Camera.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/widgets/Control.h"
+#include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Showcases.h"
 #include "engine/ui/widgets/Slider.h"
@@ -36,7 +38,8 @@ struct Mark {
     bool isPicture = false;
     bool isFigure = false;
     bool isShade = false;       // a plain colour that the screen shows through
-    std::vector<Piece> pieces;  // of a figure: `solid` is the rectangle around them
+    std::vector<Piece> pieces;  // of a figure or a hand: `solid` is the rectangle around them
+    std::optional<Vec2> tip;    // of a pointing hand
 };
 
 // Whether it is solid at a point: a figure where one of its pieces is, anything else all over its solid part.
@@ -75,6 +78,16 @@ bool Spans(const Rect& area, const Rect& screen, bool bothWays) {
 bool IsAbove(const Node& ancestor, const Node& node) {
     for (const Node* above = node.Parent(); above; above = above->Parent()) {
         if (above == &ancestor) return true;
+    }
+    return false;
+}
+
+// A hand that points at a control lies over it to show it: what it covers of the control under its finger is part of
+// what it shows.
+bool IsPointedAt(const Node& reading, Vec2 tip) {
+    for (const Node* node = &reading; node; node = node->Parent()) {
+        const Widget* widget = node->Find<Widget>();
+        if (dynamic_cast<const Control*>(widget)) return node->WorldTransform().Bounds(widget->Box()).Contains(tip);
     }
     return false;
 }
@@ -164,10 +177,20 @@ private:
             const bool isBackdrop = size.x * size.y > kBackdropShare * screen_.Size().x * screen_.Size().y;
             mark.isPicture = image->IsPicture();
             mark.reads = mark.isPicture && !dynamic_cast<const Control*>(image) && !isBackdrop;
+            if (image->points) PlaceHand(*image, place, mark);
         }
         if (mark.area.IsEmpty() || opacity < kSeenAlpha) return {};
         if (opacity < kSolidOpacity || mark.isShade) mark.solid = {};
         return mark;
+    }
+
+    // A hand is drawn turned, so it counts by its solid pixels, and it stands apart from all that it does not point at.
+    static void PlaceHand(const Image& hand, const Transform& place, Mark& mark) {
+        mark.tip = place.origin;
+        const Sprite* sprite = FindSprite(hand.SpriteName());
+        if (const std::optional<Transform> spritePlace = hand.SpritePlace(); sprite && spritePlace) {
+            mark.pieces.push_back({(place * *spritePlace).Inverse(), sprite->Area(), sprite});
+        }
     }
 
     // What is drawn over the whole screen, such as the dark overlay under a popup or a backdrop, puts all that is under
@@ -197,7 +220,8 @@ private:
         if (IsAbove(*reading.node, *over.node)) return false;  // what a widget holds lies over it by design
         if (reading.isPicture && IsInside(over.solid, reading.shows)) return false;  // a ground for what stands on it
         if (reading.isFigure && over.isFigure) return false;  // figures of one scene pass in front of each other
-        if (!AreApart(*reading.node, *over.node, screen_)) return false;
+        if (over.tip && IsPointedAt(*reading.node, *over.tip)) return false;
+        if (!over.tip && !AreApart(*reading.node, *over.node, screen_)) return false;
         found_.push_back({{reading.node, over.node->Find<Widget>(), overlap}, reading.shows});
         return true;
     }

@@ -60,6 +60,7 @@ void ChapterTutorialManager::Lift(LevelItem& item) {
     FollowPage();
     item.Get<Widget>("").MoveUnder(Child("guideLifted"));
     item.DisplayStarForTutorial();
+    item.SetVisible("sword", false);  // the hand marks the level to play in its stead
     if (canClaimStar) {
         Tween(*this, kMaskFadeSeconds).FadeTo(mask, kMaskAlpha);
     } else {

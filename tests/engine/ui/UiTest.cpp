@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/scene/Tween.h"
 #include "engine/ui/Inspect.h"
 #include "engine/ui/layout/Layouts.h"
 #include "engine/ui/widgets/Button.h"
@@ -130,6 +131,7 @@ TEST_F(UiTest, ATextOrPictureIsCoveredOnlyByAnotherThingDrawnOverIt) {
         <rect x="40" y="40" width="20" height="20" fill="#2B2233"/></svg>)");
     const std::string label = R"(<Label name="shown" text="Time left" size="300 80"/>)";
     const std::string panel = R"(<Group name="cover" style="panel" size="200 200" at="@"/>)";
+    const std::string hand = R"(<Image name="cover" sprite="ui/hand" pivot="art" points="true" at="0 0"/>)";
     const auto panelAt = [&panel](std::string_view at) {
         std::string placed = panel;
         return placed.replace(placed.find('@'), 1, at);
@@ -154,6 +156,14 @@ TEST_F(UiTest, ATextOrPictureIsCoveredOnlyByAnotherThingDrawnOverIt) {
         {"a picture under a panel", R"(<Image name="shown" sprite="icons/gold" size="100"/>)" + panelAt("100 0"), true},
         {"a panel over the clear rim of a picture",
          R"(<Image name="shown" sprite="test/dot" size="300"/>)" + panelAt("220 0"), false},
+        {"a lesson's hand on the button that it points at",
+         R"(<Button size="300 200"><Label name="shown" text="Train" size="200 60" at="40 -40"/></Button>)" + hand,
+         false},
+        {"a lesson's hand over a text of its group beside what it points at",
+         R"(<Group size="800 500"><Button size="100" at="-200 0"/>)"
+         R"(<Label name="shown" text="Time left" size="300 80" at="-60 -90"/>)" +
+             std::string(hand).replace(hand.find("0 0"), 3, "-200 0") + "</Group>",
+         true},
     };
     for (int index = 0; const Case& each : cases) {
         SCOPED_TRACE(each.what);
@@ -169,6 +179,28 @@ TEST_F(UiTest, ATextOrPictureIsCoveredOnlyByAnotherThingDrawnOverIt) {
         root.Destroy();
         Step();
     }
+}
+
+// A cover on its way is judged once it has come to rest, and one that a stopped clock holds half way has.
+TEST_F(UiTest, ACoverInATweenCoversOnlyOnceItsClockHoldsItOrItEnds) {
+    Node& root = Build("Tweened", R"(<Canvas>
+        <Label name="shown" text="Time left" size="300 80"/>
+        <Group name="cover" style="panel" size="200 200" at="100 0" scale="0.5"/>
+    </Canvas>)");
+    Node& cover = root.Child("cover");
+    Tween(cover, 1).ScaleTo(cover, 1);
+    Pass(0.3);
+    EXPECT_THAT(InspectCoverings(), testing::IsEmpty()) << "passing by";
+
+    SetTimeScale(0);
+    Step(2);
+    EXPECT_EQ(InspectCoverings().size(), 1u) << "held by the paused clock";
+
+    SetTimeScale(1);
+    Step();
+    EXPECT_THAT(InspectCoverings(), testing::IsEmpty()) << "on its way again";
+    Pass(1);
+    EXPECT_EQ(InspectCoverings().size(), 1u) << "at its end";
 }
 
 TEST_F(UiTest, AMistakeInALayoutNamesItsFileAndLine) {

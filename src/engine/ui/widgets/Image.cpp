@@ -39,6 +39,7 @@ void Image::Read(Attributes& attributes) {
     attributes.Read("fill", fill);
     attributes.Read("fillFrom", fillFrom);
     attributes.Read("fadeIn", fadeIn);
+    attributes.Read("points", points);
     if (const Sprite* sprite = FindSprite(sprite_); sprite && pivotsLikeArt)
         pivot = hinge = sprite->pivot / sprite->size;
 }
@@ -94,6 +95,14 @@ Rect Image::SolidArea() const {
     if (!IsPicture() || drawn.IsEmpty()) return drawn;
     const Sprite& sprite = *FindSprite(sprite_);
     return PartOf(PictureArea(sprite), The<Sprites>().SolidShare(sprite)).Intersection(drawn);
+}
+
+std::optional<Transform> Image::SpritePlace() const {
+    const Sprite* sprite = solid_ ? nullptr : FindSprite(sprite_);
+    if (!sprite || IsSliced(*sprite) || mode == Mode::Cover || fill < 1 || Box().IsEmpty()) return {};
+    const Rect picture = PictureArea(*sprite);
+    const Vec2 scale = picture.Size() / sprite->size;
+    return Transform{{scale.x, 0}, {0, scale.y}, picture.min - sprite->Area().min * scale};
 }
 
 bool Image::IsSliced(const Sprite& sprite) const {

@@ -27,6 +27,9 @@ public:
     // in over this many seconds, so that the frames around it are not held up. At 0 it is waited for.
     float fadeIn = 0;
 
+    // A pointing hand: its node is the tip of its finger, which rests on what it shows the player.
+    bool points = false;
+
     // An empty name leaves the picture out.
     void SetSprite(std::string name);
     const std::string& SpriteName() const { return sprite_; }
@@ -38,6 +41,9 @@ public:
     // lies under it. Both are empty when it draws nothing.
     Rect DrawnArea() const;
     Rect SolidArea() const;
+
+    // Of a picture drawn whole, as it is turned: where its sprite's own space lies in its box's space.
+    std::optional<Transform> SpritePlace() const;
 
     void Read(Attributes& attributes) override;
     Vec2 ContentSize(std::optional<float> atWidth) const override;
