@@ -135,4 +135,5 @@ def clips():
 
 
 def portrait():
-    return place(PUPPET.still({**PUPPET.rest, "mouth": 0}, ("shadow", "left", "right")), 100, 275, 0.555)
+    """The whole figure at rest, for the map and the level's window."""
+    return PUPPET.still({**PUPPET.rest, "mouth": 0}, ("shadow",))
