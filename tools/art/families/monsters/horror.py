@@ -1,5 +1,5 @@
 """The root of the blight: a great one-eyed flower with a grin, on a knot of roots, with thorny vines for arms."""
-from paper import INK, WHITE, ellipse, flat, highlight, line, place, shade
+from paper import INK, WHITE, ellipse, flat, highlight, line, shade
 
 from ..army.sketch import BOLD, IVORY, crease, cut, dots, inlay, reshape
 from .features import (DARK_LEAF, GULLET, LEAF, TONGUE, VENOM, fangs, glow, leaf, mound, ring_of, scalloped, shadow,
