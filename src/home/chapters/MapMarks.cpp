@@ -31,6 +31,7 @@ void BossIconAnimation::OnCreate() {
     constexpr float kShortest = 1;
     constexpr float kLongest = 2;
     seconds_ = World::Current().cosmetic.Float(kShortest, kLongest);
+    restHeight_ = GetNode().position.y;
 }
 
 void BossIconAnimation::OnUpdate() {
@@ -38,7 +39,7 @@ void BossIconAnimation::OnUpdate() {
     // Up and back with an in-out sine ease is half a cosine wave a way.
     const float lift = 0.5f - 0.5f * std::cos(std::numbers::pi_v<float> * clock_ / seconds_);
     Node& node = GetNode();
-    node.position.y = kRise * lift;
+    node.position.y = restHeight_ + kRise * lift;
     node.scale.y = 1 + kStretch * lift;
 }
 

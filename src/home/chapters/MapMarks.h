@@ -41,6 +41,7 @@ public:
 private:
     float seconds_ = 1;  // of one way up or down
     float clock_ = 0;
+    float restHeight_ = 0;  // where the layout put it
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/ui/layout/Layouts.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
+#include "engine/ui/widgets/ScrollView.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -201,6 +202,52 @@ TEST_F(UiTest, ACoverInATweenCoversOnlyOnceItsClockHoldsItOrItEnds) {
     EXPECT_THAT(InspectCoverings(), testing::IsEmpty()) << "on its way again";
     Pass(1);
     EXPECT_EQ(InspectCoverings().size(), 1u) << "at its end";
+}
+
+// Cards, each with a row of tiles on it: the tiles are parts of a card, not items of the list.
+std::string Cards(int count) {
+    std::string cards;
+    for (int i = 0; i < count; ++i) {
+        cards +=
+            R"(<Group name="card" size="230 200"><Row gap="10"><Group size="60"/><Group size="60"/></Row></Group>)";
+    }
+    return cards;
+}
+
+void CollectCards(const Node& node, std::vector<const Widget*>& cards) {
+    for (const auto& child : node.Children()) {
+        if (child->name == "card") cards.push_back(child->Find<Widget>());
+        CollectCards(*child, cards);
+    }
+}
+
+// Wherever a list is set to, its first card in view starts inside the view: one that the place would cut is shown from
+// its start. The sections that hold the cards are too big to show whole, and do not count.
+TEST_F(UiTest, AListSetToAnyPlaceStartsWithAWholeItem) {
+    const std::string section =
+        R"(<Column size="fit"><Label text="Cards" size="fill 40"/><Row gap="18">)" + Cards(5) + "</Row></Column>";
+    Node& root = Build("Lists", R"(<Canvas>
+        <Scroll name="across" flow="row" direction="horizontal" size="1000 300" padding="22 18" gap="40">)" +
+                                    section + section + section + R"(</Scroll>
+        <Scroll name="down" size="400 500" at="0 -300" padding="16" gap="12">)" +
+                                    Cards(9) + R"(</Scroll>
+    </Canvas>)");
+    for (const char* name : {"across", "down"}) {
+        auto& list = root.Child<ScrollView>(name);
+        std::vector<const Widget*> cards;
+        CollectCards(list.GetNode(), cards);
+        for (int step = 0; step <= 40; ++step) {
+            list.SetPosition(step / 40.0f);
+            Step();
+            const Rect view = list.padding.Shrink(list.CanvasRect());
+            for (const Widget* card : cards) {
+                const Rect box = card->CanvasRect();
+                const bool isCut = list.Axis() == 0 ? box.min.x < view.min.x - 0.5f && box.max.x > view.min.x
+                                                    : box.max.y > view.max.y + 0.5f && box.min.y < view.max.y;
+                EXPECT_FALSE(isCut) << name << " at " << step / 40.0f;
+            }
+        }
+    }
 }
 
 TEST_F(UiTest, AMistakeInALayoutNamesItsFileAndLine) {

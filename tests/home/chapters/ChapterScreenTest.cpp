@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
+#include "engine/render/Svg.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Inspect.h"
 #include "engine/ui/widgets/Image.h"
 #include "foundation/GlobalSetting.h"
 #include "foundation/player/PlayerData.h"
@@ -18,6 +20,21 @@ std::string Record(const std::vector<std::pair<int, int>>& won) {
     Json chapter = Json::array();
     for (const auto& [level, stars] : won) chapter.push_back({{"levelId", level}, {"star", stars}});
     return Json{{"1", chapter}}.dump();
+}
+
+// The record of a player who has won every level before `next` once, with the chapter of `next` begun.
+std::string RecordBefore(int next) {
+    Json record = Json::object();
+    constexpr int kLevels = ChapterData::kLevelsPerChapter;
+    for (int chapter = 1; chapter <= ChapterData::ChapterOf(next); ++chapter) {
+        Json won = Json::array();
+        const int first = (chapter - 1) * kLevels + 1;
+        for (int level = first; level < std::min(next, first + kLevels); ++level) {
+            won.push_back({{"levelId", level}, {"star", 1}});
+        }
+        record[std::to_string(chapter)] = won;
+    }
+    return record.dump();
 }
 
 class ChapterScreenTest : public GameTest {
@@ -67,6 +84,73 @@ TEST_F(ChapterScreenTest, EachLevelShowsWhetherItIsWonOpenOrLocked) {
 }
 
 // The level popup hides the camp's wallet, so it keeps one of its own; the way home says when gold will buy something.
+// The sword over the level to play stands clear of every other level's medallion, stars and boss, wherever it is in
+// its bob and whatever the shape of the window. The guide's hand may lie over it: it points there.
+TEST_F(ChapterScreenTest, TheMarkOfTheNextLevelIsClearOfTheOtherLevelsThroughBothChapters) {
+    constexpr int kStoryLevels = 20;
+    constexpr int kMomentsOfABob = 8;
+    for (int next = 1; next <= kStoryLevels; ++next) {
+        Saved().SetInt(PlayerData::KEY_HIGHEST_LEVEL, next - 1);
+        Saved().SetString("CHAPTER_DATA", RecordBefore(next));
+        Saved().SetInt("TUTORIAL_GAMEPLAY", 1);
+        Saved().SetInt("TUTORIAL_RETREAT", 1);
+        Start();
+        ChapterData::Instance().currentChapterIndex = ChapterData::ChapterOf(next) - 1;
+        play.Open("ChapterSelect");
+        play.Wait(1);
+        const bool isBoss = next % 5 == 0;  // bosses have no sword
+        ASSERT_EQ(play.IsShown(fmt::format("level{}/sword", next)), !isBoss) << next;
+        for (const Vec2 window : {Vec2{1280, 720}, Vec2{1600, 900}, Vec2{1024, 768}}) {
+            The<Screen>().size = window;
+            for (int moment = 0; moment < kMomentsOfABob; ++moment) {
+                play.Wait(0.2);
+                for (const CoveringReport& covering : InspectCoverings()) {
+                    const bool isMark = covering.path.ends_with("/sword") || covering.over.ends_with("/sword");
+                    EXPECT_FALSE(isMark && !covering.over.ends_with("guideHand"))
+                        << covering.path << " under " << covering.over << " with level " << next
+                        << " to play, at a width of " << window.x;
+                }
+            }
+        }
+    }
+}
+
+// Each picture that stands on the map ends inside its sprite: nothing solid reaches an edge, where it would be cut off
+// by a straight line.
+TEST_F(ChapterScreenTest, ThePicturesOnTheMapAreDrawnWhole) {
+    Start();
+    for (const std::string_view name :
+         {"ui/level_locked", "ui/level_won", "ui/level_next", "ui/level_boss", "ui/level_sword", "ui/page_dot",
+          "ui/page_dot_current", "ui/star_empty", "ui/star_earned", "ui/star_hint", "portraits/bosses/BossL5",
+          "portraits/bosses/BossL10", "portraits/bosses/BossL15", "portraits/bosses/BossL20"}) {
+        const engine::Sprite* sprite = engine::FindSprite(name);
+        ASSERT_NE(sprite, nullptr) << name;
+        const engine::Bitmap drawn =
+            engine::RasteriseSvg(*sprite, static_cast<int>(sprite->size.x), static_cast<int>(sprite->size.y));
+        int touching = 0;
+        for (int y = 0; y < drawn.height; ++y) {
+            for (int x = 0; x < drawn.width; ++x) {
+                const bool isEdge = x == 0 || y == 0 || x == drawn.width - 1 || y == drawn.height - 1;
+                if (isEdge && drawn.ColorAt(x, y).a > 0) ++touching;
+            }
+        }
+        EXPECT_EQ(touching, 0) << name << " reaches its edge";
+    }
+}
+
+TEST_F(ChapterScreenTest, ThePageArrowsStandClearOfThePageDots) {
+    OpenMap(12, RecordBefore(13));
+    for (const Vec2 window : {Vec2{1280, 720}, Vec2{1600, 900}, Vec2{1024, 768}}) {
+        The<Screen>().size = window;
+        for (const auto& [page, arrow] : {std::pair{0, "btnNext"}, {1, "btnPrevious"}}) {
+            ChapterManager::Instance().MoveBy(page - ChapterManager::Instance().ChapterIndex());
+            play.Step(2);
+            EXPECT_FALSE(play.Widget("dotsPlate").rect.Overlaps(play.Widget(arrow).rect))
+                << arrow << " at a width of " << window.x;
+        }
+    }
+}
+
 TEST_F(ChapterScreenTest, TheLevelPopupHasItsOwnWalletAndTheWayHomeSaysWhenSomethingIsAffordable) {
     OpenMap(6, Record({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}}));
     Play("expect hidden btnBack/badge");

@@ -6,17 +6,19 @@ from families.icons.treasure import empty_star, gold_star
 from paper import GOLD, INK, STONE, WHITE, box, ellipse, flat, line, place, polygon, shade, star
 
 MEDAL = 128  # the medallion's width; its ground shadow makes it a little taller
+BOSS_MEDAL = 160  # a boss's, whose spikes stand out around it
 FACES = {"locked": "#9A94A0", "won": GREEN, "next": BLUE, "boss": shade(RED, 0.1)}
 
 
 def medallion(colour, rim=STONE, boss=False):
-    """A round plaque on a short stone base, lit from the upper left."""
-    centre = MEDAL / 2
+    """A round plaque on a short stone base, lit from the upper left; a boss's has a ring of spikes around it, drawn
+    whole on a larger sprite."""
+    centre = (BOSS_MEDAL if boss else MEDAL) / 2
     radius = 56 if not boss else 58
     studs = "".join(flat(ellipse(centre + dx, centre + dy, 5), shade(rim, 0.35))
                     for dx, dy in ((0, -radius + 7), (radius - 7, 0), (0, radius - 7), (-radius + 7, 0)))
     spikes = flat(star(centre, centre, radius + 14, radius + 1, 8, 3), shade(colour, 0.35), outline=4.5) if boss else ""
-    return (flat(ellipse(centre, MEDAL + 2, 44, 9), INK, 0.28) + spikes
+    return (flat(ellipse(centre, centre + MEDAL / 2 + 2, 44, 9), INK, 0.28) + spikes
             + glossy(ellipse(centre, centre, radius), rim, -radius, radius)
             + place(glossy(ellipse(0, 0, radius - 12), colour, -radius, radius), centre, centre) + studs
             + line(f"M{centre - 30} {centre - 30}Q{centre - 14} {centre - 44} {centre + 4} {centre - 44}", "#FFFFFF",
@@ -47,8 +49,9 @@ def dot(colour, radius):
 
 def build_marks(out):
     for name, colour in FACES.items():
-        out.sprite(f"ui/level_{name}", MEDAL, MEDAL + 12, medallion(colour, boss=name == "boss"))
-    out.sprite("ui/level_sword", 80, 180, place(sword(), 40, 124))
+        width = BOSS_MEDAL if name == "boss" else MEDAL
+        out.sprite(f"ui/level_{name}", width, width + 12, medallion(colour, boss=name == "boss"))
+    out.sprite("ui/level_sword", 80, 184, place(sword(), 40, 133))
     out.sprite("ui/star_hint", 150, 150, place(hint_star(), 75, 75))
     out.sprite("ui/star_earned", 130, 130, place(gold_star(), 65, 65))
     out.sprite("ui/star_empty", 130, 130, place(empty_star(), 65, 65))

@@ -39,6 +39,35 @@ float ScrollView::Position() const {
 void ScrollView::SetPosition(float share) {
     LayOutAround(GetNode());
     JumpTo(share * range_);
+    JumpTo(offset_ - LeadingCut());
+}
+
+// The items of a list are the children of whatever flows along it, the view itself or a row of it, however deep.
+void ScrollView::ForEachItem(const Node& node, const std::function<void(const Widget&)>& visit) const {
+    const auto* holder = node.Find<Widget>();
+    const bool isList =
+        holder && (holder->flow == Flow::Grid || holder->flow == (axis_ == 0 ? Flow::Row : Flow::Column));
+    for (const auto& child : node.Children()) {
+        if (!child->IsActive()) continue;
+        if (const auto* item = child->Find<Widget>(); item && isList && !item->floats) visit(*item);
+        ForEachItem(*child, visit);
+    }
+}
+
+float ScrollView::LeadingCut() const {
+    const Rect window = padding.Shrink(Box());
+    const float room = window.Size()[axis_];
+    float cut = 0;
+    ForEachItem(GetNode(), [&](const Widget& item) {
+        const Rect bounds = BoundsOf(item);
+        // How far the item runs back past the leading edge, when that edge goes through it. Of the items cut there,
+        // the one to show whole is the biggest that fits: a card rather than the row of tiles on it, or the section
+        // that holds it.
+        const float past = axis_ == 0 ? window.min.x - bounds.min.x : bounds.max.y - window.max.y;
+        const float within = axis_ == 0 ? bounds.max.x - window.min.x : window.max.y - bounds.min.y;
+        if (past > 0 && within > 0 && past + within <= room) cut = std::max(cut, past);
+    });
+    return cut;
 }
 
 void ScrollView::JumpTo(float offset) {

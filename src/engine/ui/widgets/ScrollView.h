@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/ui/widgets/Image.h"
 
 namespace engine {
@@ -12,7 +14,8 @@ public:
 
     bool scrolls = true;  // whether the player can move it
 
-    // From 0, at the top or the left, to 1.
+    // From 0, at the top or the left, to 1. A list set to a place starts with the item there whole: moved back to
+    // that item's start if the place would cut it.
     float Position() const;
     void SetPosition(float share);
 
@@ -37,6 +40,8 @@ public:
 private:
     float Forward(Vec2 delta) const { return axis_ == 0 ? delta.x : -delta.y; }
     Rect BoundsOf(const Widget& widget) const;
+    void ForEachItem(const Node& node, const std::function<void(const Widget&)>& visit) const;
+    float LeadingCut() const;  // how far the leading edge runs into the item that it cuts, if any
     void JumpTo(float offset);
 
     int axis_ = 1;

@@ -1,9 +1,9 @@
 """Technologies and talents."""
-from paper import place
+from paper import place, rod
 
 from . import features, gear, signs, tiles, treasure
 from .features import marked
-from .kit import BLUE, BRONZE, GREEN, ICE, NAVY, ORANGE, PINK, PURPLE, RED, SILVER, TEAL, YELLOW
+from .kit import BLUE, BRONZE, CREAM, GREEN, ICE, NAVY, ORANGE, PINK, PURPLE, RED, SILVER, TEAL, YELLOW
 
 
 def discount():
@@ -28,21 +28,31 @@ def technologies():
     }
 
 
+NUMERALS = ("I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X")
+LETTERS = {"I": (0, ("M0 -30V30",)), "V": (40, ("M-20 -30L0 30L20 -30",)),
+           "X": (40, ("M-20 -30L20 30", "M20 -30L-20 30"))}  # the width between a letter's outer strokes, and them
+NUMERAL_WIDTH = 96  # the most that a tier's number takes across its crest
+NUMERAL_GAP = 26
+
+
+def numeral(text):
+    """A number in Roman letters of thick strokes, centred on the origin and no wider than a crest holds."""
+    widths = [LETTERS[letter][0] for letter in text]
+    span = sum(widths) + NUMERAL_GAP * (len(text) - 1)
+    strokes, left = "", -span / 2
+    for letter, width in zip(text, widths):
+        strokes += place("".join(rod(path, CREAM, 12) for path in LETTERS[letter][1]), left + width / 2)
+        left += width + NUMERAL_GAP
+    return place(strokes, scale=min(1, NUMERAL_WIDTH / (span + 20)))
+
+
 def talents():
-    """Ten crests, one for each place in a type's group of talents, grander as the talents unlock later: bronze rims
-    for the first four, silver for the next three and gold for the last three."""
-    return [
-        (BRONZE, TEAL, gear.target()),
-        (BRONZE, BLUE, features.helmet()),
-        (BRONZE, GREEN, gear.shield(RED)),
-        (BRONZE, PURPLE, gear.bolt()),
-        (SILVER, NAVY, gear.flame()),
-        (SILVER, GREEN, gear.war_horn()),
-        (SILVER, RED, treasure.gold_star()),
-        (YELLOW, BLUE, treasure.gem()),
-        (YELLOW, RED, treasure.trophy()),
-        (YELLOW, PURPLE, treasure.crown()),
-    ]
+    """Ten crests, one for each place in a type's group of talents, which says how far along the group the talent
+    comes and nothing of what it does (a place holds a different effect for each type): the tier's number, on rims of
+    bronze for the first four, silver for the next three and gold for the last three."""
+    rims = (BRONZE,) * 4 + (SILVER,) * 3 + (YELLOW,) * 3
+    colours = (TEAL, BLUE, GREEN, PURPLE, NAVY, GREEN, RED, BLUE, RED, PURPLE)
+    return [(rim, colour, numeral(text)) for rim, colour, text in zip(rims, colours, NUMERALS)]
 
 
 def build(out):

@@ -150,4 +150,5 @@ def clips():
 
 
 def portrait():
-    return place(PUPPET.still(PUPPET.rest, ("shadow", "fore_far", "held", "hand")), 100, 322, 0.72)
+    """The whole figure at rest, for the map and the level's window."""
+    return PUPPET.still(PUPPET.rest, ("shadow",))

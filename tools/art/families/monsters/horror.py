@@ -1,5 +1,5 @@
 """The root of the blight: a great one-eyed flower with a grin, on a knot of roots, with thorny vines for arms."""
-from paper import INK, WHITE, ellipse, flat, highlight, line, place, shade
+from paper import INK, WHITE, ellipse, flat, highlight, line, shade
 
 from ..army.sketch import BOLD, IVORY, crease, cut, dots, inlay, reshape
 from .features import (DARK_LEAF, GULLET, LEAF, TONGUE, VENOM, fangs, glow, leaf, mound, ring_of, scalloped, shadow,
@@ -135,4 +135,5 @@ def clips():
 
 
 def portrait():
-    return place(PUPPET.still({**PUPPET.rest, "mouth": 0}, ("shadow", "left", "right")), 100, 275, 0.555)
+    """The whole figure at rest, for the map and the level's window."""
+    return PUPPET.still({**PUPPET.rest, "mouth": 0}, ("shadow",))

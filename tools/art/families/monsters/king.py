@@ -136,5 +136,5 @@ def clips():
 
 
 def portrait():
-    pose = PUPPET.pose(READY.but(jaw=6))
-    return place(PUPPET.still(pose, ("shadow", "cape", "arm_far", "fore_far", "held", "hand")), 88, 312, 0.7)
+    """The whole figure at rest, for the map and the level's window."""
+    return PUPPET.still(PUPPET.pose(READY.but(jaw=6)), ("shadow",))

@@ -137,4 +137,5 @@ def clips():
 
 
 def portrait():
-    return place(PUPPET.still(PUPPET.rest, ("shadow", "arm_far", "fore_far", "held", "hand")), 74, 287, 0.68)
+    """The whole figure at rest, for the map and the level's window."""
+    return PUPPET.still(PUPPET.rest, ("shadow",))

@@ -9,7 +9,7 @@ from .brush import arrange, glow, through
 from .paintings import CENTRE, HEIGHT, WIDTH
 
 SPOTS = [(600, 800), (830, 860), (1010, 730), (800, 560), (960, 390), (1220, 470), (1330, 700), (1590, 820),
-         (1810, 680), (1790, 450)]
+         (1810, 730), (1790, 415)]
 BOSS_SPOTS = (SPOTS[4], SPOTS[9])
 HORIZON = 230
 PAGE = f"M-8 -8H{WIDTH + 8}V{HEIGHT + 8}H-8Z"
@@ -115,7 +115,7 @@ def foothills(rng):
 
 def chapter_1():
     rng, fort = random.Random("chapter 1"), "#948A9A"
-    road = winding([(400, 690)] + SPOTS + [(1800, 390)])
+    road = winding([(400, 690)] + SPOTS + [(1800, 355)])
     river = winding([(1100, HORIZON + 34), (1120, 320), (1095, 420), (1150, 580), (1160, 780), (1090, 950),
                      (1150, 1120)])
     watchtower = buildings.turret(170, ENEMY, fort)
@@ -124,7 +124,7 @@ def chapter_1():
         (buildings.cottage(), 740, 730, 0.45), (buildings.cottage("#B98A4A"), 830, 710, 0.4),
         (buildings.haystack(), 560, 560, 0.4), (buildings.wall(200, 90, fort), 950, 326, 0.55),
         (watchtower, 880, 330, 0.48), (watchtower, 1020, 330, 0.48), (buildings.stilt_hut(), 1540, 670, 0.45),
-        (blight.hollow_tree(), 1800, 392, 0.66), (nature.ribs(), 1990, 790, 0.5), (blight.pod(), 1680, 560, 0.6),
+        (blight.hollow_tree(), 1800, 357, 0.66), (nature.ribs(), 1990, 790, 0.5), (blight.pod(), 1680, 560, 0.6),
         (blight.pod(), 1920, 560, 0.6), (nature.rock(), 1240, 660, 0.4), (nature.skull(), 1700, 660, 0.6)]
     green = [nature.oak(), nature.oak("#86BE4E"), nature.pine()]
     rusty = [nature.oak("#E58A35"), nature.oak("#C9593A"), nature.birch("#F0C044")]
@@ -144,7 +144,7 @@ def chapter_1():
               + place(nature.pool("#9AD24E", "#4A3A60"), 1880, 900, 0.6))
     spring = place(nature.rock(), 1116, HORIZON + 50, 1.05)
     return (darkening_horizon(rng) + country + foothills(rng) + waters + spring + trail(road, "#EED9A4")
-            + place(bridge(), 1098, 420, 1, 18) + glow(1800, 260, 340, blight.VENOM, 0.5)
+            + place(bridge(), 1098, 420, 1, 18) + glow(1800, 225, 340, blight.VENOM, 0.5)
             + planted(rng, woods, landmarks, road + river) + cloud_bank(WHITE, "#2B2250"))
 
 
@@ -158,7 +158,7 @@ def island(points, turf, sand):
 
 def chapter_2():
     rng = random.Random("chapter 2")
-    road = winding([(-20, 620), (330, 690)] + SPOTS + [(1795, 390)])
+    road = winding([(-20, 620), (330, 690)] + SPOTS + [(1795, 355)])
     mainland = [(-300, -100), (700, -100), (820, 150), (1150, 170), (1180, 330), (1420, 400), (1330, 560), (1470, 720),
                 (1340, 830), (1140, 790), (1020, 970), (700, 990), (480, 920), (200, 1000), (-300, 900)]
     haven = [(1520, 760), (1680, 690), (1650, 520), (1560, 330), (1720, 200), (2020, 210), (2170, 400), (2020, 560),
@@ -168,7 +168,7 @@ def chapter_2():
     afloat = [(sea.ship(), 2230, 700, 0.55), (sea.ship(ENEMY), 1420, 250, 0.4), (sea.wreck(), 1270, 990, 0.5),
               (sea.ship("#BFF2D8", "#4F7A78"), 1530, 600, 0.3), (place(tentacle, flip=True), 2040, 980, 0.42),
               (tentacle, 1930, 1000, 0.32), (stack, 1150, 120, 0.3), (stack, 1640, 120, 0.26), (stack, 2330, 380, 0.4)]
-    ashore = [(sea.skull_rock(), 1800, 392, 0.7), (hut, 1990, 440, 0.45), (hut, 1930, 570, 0.4),
+    ashore = [(sea.skull_rock(), 1800, 357, 0.7), (hut, 1990, 440, 0.45), (hut, 1930, 570, 0.4),
               (sea.chest(), 1780, 820, 0.55), (sea.lighthouse("#9CF2C0"), 1000, 320, 0.56),
               (buildings.ruin("#E3BE88"), 560, 620, 0.42), (buildings.pyramid("#DDA75A"), 300, 590, 0.55),
               (buildings.tent(), 420, 830, 0.42), (nature.ribs(), 1130, 650, 0.45), (sea.anchor(), 1190, 760, 0.5)]
@@ -186,5 +186,5 @@ def chapter_2():
                + island(haven, "#93B566", "#EDD39A") + patch(rng, 300, 690, 380, 200, "#DDB56C")
                + speckle(rng, nature.tuft("#66855F"), (700, 300, 1150, 800), 36))
     return (ocean + country + trail(road, "#F3E3B6") + place(bridge(), 1462, 790, 1.1, 26)
-            + glow(1800, 290, 300, "#FFB56A", 0.35) + planted(rng, woods, afloat + ashore + peaks, road)
+            + glow(1800, 255, 300, "#FFB56A", 0.35) + planted(rng, woods, afloat + ashore + peaks, road)
             + cloud_bank("#DEDEEB", "#161C45"))
