@@ -98,8 +98,9 @@ TEST_F(ChapterScreenTest, TheMarkOfTheNextLevelIsClearOfTheOtherLevelsThroughBot
         ChapterData::Instance().currentChapterIndex = ChapterData::ChapterOf(next) - 1;
         play.Open("ChapterSelect");
         play.Wait(1);
-        const bool isBoss = next % 5 == 0;  // bosses have no sword
-        ASSERT_EQ(play.IsShown(fmt::format("level{}/sword", next)), !isBoss) << next;
+        const bool isBoss = next % 5 == 0;                // bosses have no sword
+        const bool isGuided = play.IsShown("guideHand");  // the guide's hand marks the level in the sword's stead
+        ASSERT_EQ(play.IsShown(fmt::format("level{}/sword", next)), !isBoss && !isGuided) << next;
         for (const Vec2 window : {Vec2{1280, 720}, Vec2{1600, 900}, Vec2{1024, 768}}) {
             The<Screen>().size = window;
             for (int moment = 0; moment < kMomentsOfABob; ++moment) {
