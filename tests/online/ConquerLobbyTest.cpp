@@ -1,3 +1,4 @@
+#include "battle/GameManager.h"
 #include "engine/storage/Settings.h"
 #include "foundation/GlobalSetting.h"
 #include "online/pvp/PvpLevelData.h"
@@ -99,6 +100,24 @@ TEST_F(ConquerLobbyTest, ABeatenOpponentRaisesTheWhiteFlagAndCannotBeChosen) {
 
     Play("network off \n tap PlayerItemPvP0/button \n until popup PopupNotification");
     EXPECT_FALSE(play.HasPopup("PopupConfirm"));
+}
+
+// A battle won against a kept opponent beats it for good in the frame of the win, so a game closed before the end
+// popup still finds the white flag at the next start.
+TEST_F(ConquerLobbyTest, AnOpponentBeatenIsKeptByAGameClosedBeforeTheEndPopup) {
+    Start();
+    Open();
+    Play(
+        "tap PlayerItemPvP1/button \n until popup PopupConfirm \n wait 1 \n tap conquerButton \n until scene "
+        "GameLanscape 30 \n wait 2");
+    GameManager::Instance().Win();
+    Play("wait 1");
+    EXPECT_FALSE(play.HasPopup("PopupEndgameLandscape"));
+
+    Start();
+    Open();
+    EXPECT_TRUE(play.IsShown("PlayerItemPvP1/whiteFlag"));
+    EXPECT_FALSE(play.IsShown("PlayerItemPvP0/whiteFlag"));
 }
 
 }  // namespace
