@@ -6,6 +6,7 @@
 #include "foundation/data/Table.h"
 #include "foundation/saving/Saved.h"
 #include "online/account/FacebookLoginManager.h"
+#include "progression/technology/Research.h"
 
 namespace game {
 namespace {
@@ -72,9 +73,21 @@ void CharacterData::SaveTechnologyData() const {
     kTechnologies.Save(list);
 }
 
+// Only the levels are the player's: the highest level of each kind is the game's, and its bonus follows from its
+// level. A kept level above the highest, or a bonus that its level does not give, is mended with a log line.
 void CharacterData::LoadDataTechnology() {
-    auto saved = kTechnologies.Load<std::vector<game::DataTechnology>>();
-    if (saved && !saved->empty()) lsDataTechnology = std::move(*saved);
+    const auto saved = kTechnologies.Load<std::vector<game::DataTechnology>>();
+    if (!saved || saved->empty()) return;
+    for (game::DataTechnology& record : lsDataTechnology) {
+        const auto kept = std::ranges::find(*saved, record.technology, &game::DataTechnology::technology);
+        const int level = kept == saved->end() ? 0 : kept->level;
+        record.level = std::clamp(level, 0, record.max);
+        record.amount = record.level * Research::KindOf(record.technology).amountPerLevel;
+        if (kept != saved->end() && (kept->level != record.level || kept->amount != record.amount)) {
+            Log::Warning("[SAVE] The technology {} was kept at level {} with {}, and is read as level {} with {}",
+                         EnumName(record.technology), kept->level, kept->amount, record.level, record.amount);
+        }
+    }
 }
 
 }  // namespace game
