@@ -73,21 +73,25 @@ void CharacterData::SaveTechnologyData() const {
     kTechnologies.Save(list);
 }
 
-// Only the levels are the player's: the highest level of each kind is the game's, and its bonus follows from its
-// level. A kept level above the highest, or a bonus that its level does not give, is mended with a log line.
+// A kept technology's bonus follows from its level, which lies within its highest: a bonus that its level does not
+// give is mended, with a log line, and a kind kept twice is taken once.
 void CharacterData::LoadDataTechnology() {
-    const auto saved = kTechnologies.Load<std::vector<game::DataTechnology>>();
+    auto saved = kTechnologies.Load<std::vector<game::DataTechnology>>();
     if (!saved || saved->empty()) return;
-    for (game::DataTechnology& record : lsDataTechnology) {
-        const auto kept = std::ranges::find(*saved, record.technology, &game::DataTechnology::technology);
-        const int level = kept == saved->end() ? 0 : kept->level;
-        record.level = std::clamp(level, 0, record.max);
-        record.amount = record.level * Research::KindOf(record.technology).amountPerLevel;
-        if (kept != saved->end() && (kept->level != record.level || kept->amount != record.amount)) {
+    std::vector<game::DataTechnology> kept;
+    for (game::DataTechnology& record : *saved) {
+        if (std::ranges::count(kept, record.technology, &game::DataTechnology::technology) > 0) continue;
+        const int level = std::clamp(record.level, 0, record.max);
+        const int amount = level * Research::KindOf(record.technology).amountPerLevel;
+        if (level != record.level || amount != record.amount) {
             Log::Warning("[SAVE] The technology {} was kept at level {} with {}, and is read as level {} with {}",
-                         EnumName(record.technology), kept->level, kept->amount, record.level, record.amount);
+                         EnumName(record.technology), record.level, record.amount, level, amount);
         }
+        record.level = level;
+        record.amount = amount;
+        kept.push_back(record);
     }
+    lsDataTechnology = std::move(kept);
 }
 
 }  // namespace game
