@@ -72,6 +72,25 @@ TEST_F(SavedMisfitTest, APowerUpIsOwnedNoFewerThanNoneTimesAndNoMoreThanAWalletH
     EXPECT_EQ(powerups[2].Amount(), 3);
 }
 
+// A gift of the day pays what it can draw, and the chain of claims can be followed from wherever it was kept.
+TEST_F(SavedMisfitTest, AnHourGiftPaysOnlyWhatItCanDraw) {
+    Start();
+    const std::string today = FormatDateTime(play.GetCalendar().Now());
+    Saved().SetString("LAST_TIME_HOUR_GIFT", today);
+    Saved().SetInt("LAST_HOUR_GIFT", -7);
+    Saved().SetInt("HOUR_GIFT_0", 999'999'999);
+    Saved().SetString("LIST_REWARD_HOURGIF_4", R"([{"TYPE":4,"VALUE":100000,"ID1":1}])");
+    Play("open PopupHourGifts \n wait 1");
+    const int gold = Saved().GetInt("HOUR_GIFT_0");
+    EXPECT_TRUE(gold >= 100 && gold <= 200) << gold;
+    EXPECT_EQ(play.Widget("hourGift0/btnVideo/label").text, "Claim");
+    EXPECT_THAT(Saved().GetString("LIST_REWARD_HOURGIF_4"), testing::Not(testing::HasSubstr("100000")));
+
+    Saved().SetInt("LAST_HOUR_GIFT", 99);
+    Play("open PopupHourGifts \n wait 1");
+    EXPECT_EQ(play.Widget("hourGift4/btnVideo/label").text, "Claimed");
+}
+
 // The synced maps carry small counts and times; the wallet and the records come by their own keys and checks.
 TEST_F(SavedMisfitTest, ACloudCopyWhoseSyncedMapsReachBeyondThemIsRefused) {
     Saved().SetString("unit_upgrade", "3_5_2_1_0_0_0_0");
