@@ -16,8 +16,8 @@ using enum UnitType;
 using SavedMisfitTest = GameTest;
 
 TEST_F(SavedMisfitTest, NothingIsWornThatWasNeverBought) {
-    Saved().SetString("unit_talent", "0@-1@-1_15@16@-1_21@-1@-1_0@-1@-1_0@-1@-1_0@-1@-1_61@-1@-1");
-    Saved().SetString("TALENT_UNLOCK", R"({"SWORD":[15],"GOAL":[61]})");
+    Saved().SetString("unit_talent", "62@-1@-1_15@16@-1_21@-1@-1_0@-1@-1_0@-1@-1_0@-1@-1_61@-1@-1");
+    Saved().SetString("TALENT_UNLOCK", R"({"SWORD":[15],"GOAL":[61],"MINER":[62]})");
     Saved().SetString("unit_skin", "0_1_2_0_0_0_0");
     Saved().SetString("SKIN_UNIT_JSON",
                       R"([{"type":0,"unitUnlockedList":[2,3,4,5,6,7]},{"type":1,"unitUnlockedList":[3]}])");
@@ -27,6 +27,7 @@ TEST_F(SavedMisfitTest, NothingIsWornThatWasNeverBought) {
     const UnitUpgrade& store = UnitUpgrade::Instance();
     EXPECT_EQ(store.GetTalent(SWORD), (TalentSlots{15, kSlotEmpty, kSlotLocked})) << "16 was never bought";
     EXPECT_EQ(store.GetTalent(ARCHER)[0], kSlotEmpty);
+    EXPECT_EQ(store.GetTalent(MINER)[0], kSlotEmpty) << "a statue's talent, though bought under the miners";
     EXPECT_EQ(store.GetTalent(BASE_ARCHER)[0], 61) << "the statue's talents are bought under GOAL";
     EXPECT_EQ(store.GetEquipSkinOf(SWORD), UnitSkin::BRONZE);
     EXPECT_EQ(store.GetEquipSkinOf(ARCHER), UnitSkin::NONE) << "silver is not the archers'";

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/storage/Settings.h"
+#include "foundation/data/DataManager.h"
 #include "progression/skins/SkinData.h"
+#include "progression/talents/TalentData.h"
 #include "progression/talents/TalentUnlock.h"
 
 namespace game {
@@ -37,12 +39,15 @@ void ForEachEntry(std::string_view key, const std::vector<std::string>& entries,
     for (std::size_t i = 0; i < std::min(entries.size(), order.size()); ++i) read(order[i], entries[i]);
 }
 
-// A slot holds a talent only once it is bought; one that was not is an empty slot.
+// A slot holds a talent of its own type only once it is bought; any other is an empty slot.
 int OwnedTalent(UnitType type, int slot) {
     const UnitType owner = type == BASE_ARCHER ? GOAL : type;  // the statue's talents are bought under GOAL
-    if (slot == kSlotLocked || slot == kSlotEmpty || TalentUnlock::Instance().IsUnlock(owner, slot)) return slot;
-    Log::Warning("[SAVE] The {} hold the talent {}, which was never bought, and the slot is empty", EnumName(type),
-                 slot);
+    if (slot == kSlotLocked || slot == kSlotEmpty) return slot;
+    const TalentData* talent = DataManager::Instance().talentDatabyID(slot);
+    const bool ofAnother = talent && talent->unit != owner;  // a talent that the table lacks is judged by its purchase
+    if (!ofAnother && TalentUnlock::Instance().IsUnlock(owner, slot)) return slot;
+    Log::Warning("[SAVE] The {} hold the talent {}, which is not one that they bought, and the slot is empty",
+                 EnumName(type), slot);
     return kSlotEmpty;
 }
 
