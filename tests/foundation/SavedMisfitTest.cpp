@@ -4,6 +4,7 @@
 #include "battle_ui/powerups/PowerupData.h"
 #include "foundation/player/PlayerData.h"
 #include "online/backend/CloudCopy.h"
+#include "online/pvp/QuickMatch.h"
 #include "progression/statues/SkinStatueManager.h"
 #include "progression/upgrades/UnitUpgrade.h"
 #include "shop/tasks/AchievementManager.h"
@@ -90,6 +91,15 @@ TEST_F(SavedMisfitTest, AnHourGiftPaysOnlyWhatItCanDraw) {
     Saved().SetInt("LAST_HOUR_GIFT", 99);
     Play("open PopupHourGifts \n wait 1");
     EXPECT_EQ(play.Widget("hourGift4/btnVideo/label").text, "Claimed");
+}
+
+TEST_F(SavedMisfitTest, AKeptNegativeCountGivesNoQuickMatchesBeyondTheQuota) {
+    Start();
+    QuickMatchQuota::ResetIfNewDay();
+    Saved().SetInt(QuickMatchQuota::kCountKey, -50);
+    EXPECT_EQ(QuickMatchQuota::pvpDailyTime(), 0);
+    EXPECT_TRUE(QuickMatchQuota::TryTake());
+    EXPECT_EQ(Saved().GetInt(QuickMatchQuota::kCountKey), 1);
 }
 
 // The synced maps carry small counts and times; the wallet and the records come by their own keys and checks.
