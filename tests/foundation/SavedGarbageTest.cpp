@@ -97,6 +97,64 @@ constexpr const char* kSavedKeys[] = {
     "Video_Rewarded",
     "ADS_COUNT",
     "ADS_Click",
+    "TOURNAMENT",
+    "REWARDS_DUE_CLAIM",
+    "REWARDS_DUE_OVERLAY",
+    "conquer_player_1",
+    "conquer_player_2",
+    "conquer_player_3",
+    "conquer_player_4",
+    "pvp_daily_reset",
+    "pvp_daily_time",
+    "BOUGHT_PACK_ADS",
+    "BOUGHT_PACK_1_TIME",
+    "BOUGHT_PACK_2_TIME",
+    "FIRE_PACK",
+    "STONE_PACK",
+    "LEAF_PACK",
+    "DIAMOND_PACK",
+    "FIRE_PACK_TIME",
+    "STONE_PACK_TIME",
+    "LEAF_PACK_TIME",
+    "DIAMOND_PACK_TIME",
+    "CURRENT_PACK",
+    "FIRST_TIME_CHECK_PACKS",
+    "FIRST_TIME_VISITING_HOME",
+    "FREE_GEM_VIDEO_COUNT",
+    "LAST_DAY_FREE_GOLD",
+    "LAST_DAY_FREE_GEM",
+    "LAST_DAY_FREE_BOOSTER",
+    "LAST_CHEST_LEVEL",
+    "RECEIVED_CHEST_LEVEL_1",
+    "RECEIVED_CHEST_LEVEL_17",
+    "LAST_HOUR_GIFT",
+    "LAST_TIME_HOUR_GIFT",
+    "LIST_REWARD_HOURGIF_4",
+    "HOUR_GIFT_0",
+    "HOUR_GIFT_3",
+    "WEEKLY_CLAIMED_DAY_0",
+    "WEEKLY_CLAIMED_DAY_6",
+    "WEEKLY_GIFTS_DAY_0",
+    "WEEKLY_GIFTS_DAY_5",
+    "SetUpDay0",
+    "PASS_LEVEL_0_0",
+    "PASS_LEVEL_5_2",
+    "COUNT_VIDEO_SKIN_MINER_STONE",
+    "SAVE_LOCAL_TIME_20",
+    "SAVE_LOCAL_TIME_30",
+    "IS_FIRST_TIME",
+    "channel_android_exist",
+    "fist_FB_login",
+    "review",
+    "TUTORIAL_CONFIRM_PLAY",
+    "tutorial_skin_select_level",
+    "tutorial_story_4",
+    "unlockTut1",
+    "unlockTut2",
+    "unlockTut3",
+    "unlockTut4",
+    "unlockTut5",
+    "suportTut5",
 };
 
 struct Garbage {
@@ -217,6 +275,10 @@ protected:
                                           wait 1
                                           open PopupTechnology
                                           wait 1
+                                          open PopupChallenges
+                                          wait 1
+                                          open PopupTournament
+                                          wait 1
                                           level 6
                                           wait 5)";
 };
@@ -234,10 +296,13 @@ INSTANTIATE_TEST_SUITE_P(Garbage, EveryKeyGarbageTest, testing::ValuesIn(kGarbag
 class OneKeyGarbageTest : public SavedGarbageTest, public testing::WithParamInterface<const char*> {};
 
 // Keys that rightly follow another: a player without a highest level has seen none of the review prompt, the ads and
-// the challengers that come with later levels, and the day's counter is copied into the synchronised progress.
+// the challengers that come with later levels, the day's counter and a free boosters' day that starts afresh are
+// copied into the synchronised progress, and a first visit of the camp sets the weekly gifts up again.
 const std::map<std::string_view, std::vector<std::string_view>> kFollowers{
     {"highest_level", {"review", "Total_Revenue", "IS_FIRST_TIME"}},
     {"key_day", {"sync_progress_data"}},
+    {"LAST_DAY_FREE_BOOSTER", {"sync_progress_data"}},
+    {"FIRST_TIME_VISITING_HOME", {"SetUpDay0"}},
 };
 
 bool Follows(std::string_view key, std::string_view broken) {

@@ -139,6 +139,45 @@ TEST_F(TournamentTest, ALostRoundEndsTheTournamentEvenIfItsPopupNeverCame) {
     EXPECT_FALSE(Pvp().isInTournament);
 }
 
+// A kept tournament whose parts do not agree (its bracket, its round, its flags) is no tournament: the bracket opens
+// ready for an enrolment, says why in the log, and the record goes, so that no later opening meets it again.
+TEST_F(TournamentTest, AKeptTournamentThatDoesNotFitTogetherIsNone) {
+    Enrol(10);
+    Play("until popup PopupNotification 3 \n press PopupNotification/buttonComfirm \n wait 1");
+    const Json sound = Json::parse(Saved().GetString("TOURNAMENT"));
+    ASSERT_EQ(sound["tournamentOpponentList"].size(), 7u);
+
+    const std::pair<const char*, Json> misfits[] = {
+        {"no first-round winners and no bots",
+         {{"currentRound", 1}, {"playerWinIn1stRound", Json::array()}, {"tournamentOpponentList", Json::array()}}},
+        {"two winners at the semi-final", {{"currentRound", 1}, {"playerWinIn1stRound", {0, 2}}}},
+        {"two winners at the final", {{"currentRound", 2}, {"playerWinIn1stRound", {0, 2}}}},
+        {"winners out of the bracket", {{"playerWinIn1stRound", {0, 99, -5, 7}}}},
+        {"a winner from the wrong pair", {{"currentRound", 1}, {"playerWinIn1stRound", {0, 4, 5, 6}}}},
+        {"no bots", {{"tournamentOpponentList", Json::array()}}},
+        {"round 99", {{"currentRound", 99}}},
+        {"round 3 not started", {{"currentRound", 3}}},
+        {"a round before the first", {{"currentRound", 0}, {"roundStarted", true}}},
+        {"won and lost", {{"currentRound", 3}, {"isWinning", true}, {"isLosing", true}}},
+        {"won before the final", {{"currentRound", 1}, {"isWinning", true}}},
+        {"lost before a round", {{"currentRound", 0}, {"isLosing", true}}},
+        {"a round without an enrolment", {{"currentRound", 1}, {"isInTournament", false}}},
+    };
+    for (const auto& [name, change] : misfits) {
+        Json kept = sound;
+        kept.update(change);
+        Saved().SetString("TOURNAMENT", kept.dump());
+        const Log::Capture log;
+        Start();
+        EXPECT_NO_THROW(Play("open PopupChallenges \n wait 1 \n open PopupTournament \n wait 1")) << name;
+        EXPECT_TRUE(play.IsShown("enrollButton")) << name;
+        EXPECT_FALSE(Pvp().isInTournament) << name;
+        EXPECT_FALSE(Saved().HasKey("TOURNAMENT")) << name;
+        EXPECT_TRUE(log.Contains("TOURNAMENT")) << name;
+        EXPECT_EQ(PlayerData::Instance().Gem(), 0) << name;
+    }
+}
+
 TEST_F(TournamentTest, QuittingAsksOnlyWhileATournamentRuns) {
     Start();
     Play("open PopupTournament \n wait 1 \n press PopupTournament/btnClose \n wait 1");

@@ -22,6 +22,8 @@ TEST_F(ProgressionRecords, UpgradesLoadOlderAndShortTextsAndSaveThemWhole) {
     Saved().SetString("unit_upgrade", "1_2_3_4_5_6_7");
     Saved().SetString("unit_talent", "3@x@-1_nonsense_21@0");
     Saved().SetString("unit_skin", "2_999");
+    Saved().SetString("TALENT_UNLOCK", R"({"MINER":[3],"ARCHER":[21]})");
+    Saved().SetString("SKIN_UNIT_JSON", R"([{"type":2,"unitUnlockedList":[2]}])");
     Saved().SetString("statue_upgrade", "3");
     Start();
 

@@ -80,6 +80,7 @@ TEST_F(ProgressionScreens, AnUpgradeTakesItsExactPriceAndTheTwentiethLevelOpensA
 
 TEST_F(ProgressionScreens, NextValuesOfMinionsAndStatueArchersIncludeEveryBonus) {
     Saved().SetString("unit_talent", "0@-1@-1_0@-1@-1_0@-1@-1_0@-1@-1_41@-1@-1_0@-1@-1_61@-1@-1");
+    Saved().SetString("TALENT_UNLOCK", R"({"MAGE":[41],"GOAL":[61]})");
     Saved().SetString("TECHNOLOGY", R"([{"technology":0,"amount":100,"level":100,"max":100}])");
     Open("UpgradeUIManager");
     Play(R"x(expect text atkStat/value == "Archer damage: 30 > 33 (+10)"

@@ -91,6 +91,14 @@ TEST_F(DailyChallengesTest, ANewDayGivesThePlaysBackWhileTheGameStaysOpen) {
     EXPECT_EQ(Plays(DailyChallengesDataManager::countCombat), 1);
 }
 
+// A kept count below none gives no plays beyond the day's, and the next play mends it.
+TEST_F(DailyChallengesTest, AKeptNegativeCountGivesNoExtraPlays) {
+    Open(12, -100);
+    Play("expect text combat/btnPlayObj/tvCount == \"Play 2/2\" \n network off \n tap combat/btnPlayObj");
+    Play("until scene GameLanscape");
+    EXPECT_EQ(Plays(DailyChallengesDataManager::countCombat), 1);
+}
+
 TEST_F(DailyChallengesTest, AFreePlayNeedsTheFourthLevelAndStartsTheBattleCounted) {
     Open(3, 0);
     Play(

@@ -65,7 +65,7 @@ TEST_F(OfferPacks, TheStrengthPackOpensEveryThirdSlotOnceAndDoublesBattleGold) {
 
 TEST_F(OfferPacks, ASkinPackDressesTheTypesThatCanBeTrainedAndSparesTheOwnedOnes) {
     Saved().SetInt("highest_level", 11);
-    Saved().SetString("SKIN_UNIT_JSON", R"([{"type":4,"unitUnlockedList":[4]}])");
+    Saved().SetString("SKIN_UNIT_JSON", R"([{"type":4,"unitUnlockedList":[4]},{"type":1,"unitUnlockedList":[4]}])");
     Saved().SetString("unit_skin", "0_0_1_0_0_0_0");
     Start();
     Take("stone_skins");

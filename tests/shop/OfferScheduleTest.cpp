@@ -146,6 +146,16 @@ TEST_F(OfferSchedule, OneSkinPackRotatesAmongThoseNotTaken) {
     EXPECT_EQ(Saved().GetString("CURRENT_PACK"), "");
 }
 
+TEST_F(OfferSchedule, AKeptNameOfNoSkinPackIsDrawnAgain) {
+    Start();
+    started_ = true;
+    WinLevelFour();
+    Saved().SetString("CURRENT_PACK", "GOLD_PACK");
+    OpenScreen();
+    const std::string drawn = Saved().GetString("CURRENT_PACK");
+    EXPECT_TRUE(std::ranges::any_of(kSkinPacks, [&](const char* flag) { return drawn == flag; })) << drawn;
+}
+
 // When the skin pack's window is renewed, the next opening's pack is drawn at once and may have no window yet; the
 // button shown still counts down to its own end, and the other countdowns go on.
 TEST_F(OfferSchedule, TheRenewedSkinPackCountsDownToItsOwnEnd) {

@@ -6,6 +6,7 @@
 #include "foundation/data/Table.h"
 #include "foundation/saving/Saved.h"
 #include "online/account/FacebookLoginManager.h"
+#include "progression/technology/Research.h"
 
 namespace game {
 namespace {
@@ -72,9 +73,25 @@ void CharacterData::SaveTechnologyData() const {
     kTechnologies.Save(list);
 }
 
+// A kept technology's bonus follows from its level, which lies within its highest: a bonus that its level does not
+// give is mended, with a log line, and a kind kept twice is taken once.
 void CharacterData::LoadDataTechnology() {
     auto saved = kTechnologies.Load<std::vector<game::DataTechnology>>();
-    if (saved && !saved->empty()) lsDataTechnology = std::move(*saved);
+    if (!saved || saved->empty()) return;
+    std::vector<game::DataTechnology> kept;
+    for (game::DataTechnology& record : *saved) {
+        if (std::ranges::count(kept, record.technology, &game::DataTechnology::technology) > 0) continue;
+        const int level = std::clamp(record.level, 0, record.max);
+        const int amount = level * Research::KindOf(record.technology).amountPerLevel;
+        if (level != record.level || amount != record.amount) {
+            Log::Warning("[SAVE] The technology {} was kept at level {} with {}, and is read as level {} with {}",
+                         EnumName(record.technology), record.level, record.amount, level, amount);
+        }
+        record.level = level;
+        record.amount = amount;
+        kept.push_back(record);
+    }
+    lsDataTechnology = std::move(kept);
 }
 
 }  // namespace game

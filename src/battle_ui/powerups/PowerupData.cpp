@@ -7,12 +7,20 @@
 #include "foundation/Const.h"
 #include "foundation/data/Table.h"
 #include "foundation/language/GameLanguage.h"
+#include "foundation/player/PlayerData.h"
 #include "foundation/saving/Saved.h"
 
 namespace game {
 namespace {
 
 constexpr SavedJson kCounts{Const::POWER_UP};
+
+// A count is owned, so it is neither below none nor above what a wallet can hold, where adding one would overflow.
+int KeptCount(int count) {
+    const int kept = std::clamp(count, 0, PlayerData::kMaxCurrency);
+    if (kept != count) Log::Warning("[SAVE] A power-up was kept {} times, and is read as {}", count, kept);
+    return kept;
+}
 
 }  // namespace
 
@@ -62,7 +70,7 @@ void PowerupData::LoadPowerUp() {
     std::vector<int> arrayAmount = kCounts.Load<std::vector<int>>().value_or(std::vector<int>{});
     const bool anyStored = !arrayAmount.empty();
     arrayAmount.resize(Powerups.size());
-    for (std::size_t i = 0; i < Powerups.size(); ++i) Powerups[i].amount = arrayAmount[i];
+    for (std::size_t i = 0; i < Powerups.size(); ++i) Powerups[i].amount = KeptCount(arrayAmount[i]);
     if (anyStored) SavePowerUp();
 }
 

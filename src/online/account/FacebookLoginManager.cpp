@@ -13,6 +13,7 @@
 #include "online/account/PopupFacebookProfile.h"
 #include "online/backend/CloudCopy.h"
 #include "online/backend/Sync.h"
+#include "online/pvp/PvpLevelData.h"
 #include "progression/skins/SkinShardData.h"
 #include "progression/talents/TalentUnlock.h"
 #include "services/SocialLogin.h"
@@ -236,6 +237,8 @@ void FacebookLoginManager::ReloadRecords() {
     SkinShardData::Instance().Load();
     AchievementManager::Load();
     TalentUnlock::Instance().Load();
+    // A tournament's fee was paid from the wallet that the copy has just replaced, so it goes with that wallet.
+    PvpLevelData::Instance().ClearTournamentTracking();
 }
 
 void FacebookLoginManager::Restart(bool isReloadData) {

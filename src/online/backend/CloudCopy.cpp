@@ -77,9 +77,23 @@ std::optional<std::string> CloudValue(const UserData& cloud, const Key& key) {
     return entry->second;
 }
 
+// The synced maps carry small counters, flags and times of their own. A key that the copy restores in its own right
+// (the wallet, the levels, the records) would pass by that key's check, and so may not stand in them.
+bool IsOwnKeyOfTheCopy(std::string_view saved) {
+    return std::ranges::find(kRestored, saved, &Key::saved) != std::end(kRestored);
+}
+
 bool IsMapOf(const std::string& text, bool (*accepts)(const Json&)) {
     const Json map = Json::parse(text, nullptr, false);
-    return map.is_object() && std::all_of(map.begin(), map.end(), accepts);
+    if (!map.is_object()) return false;
+    return std::ranges::none_of(map.items(), [](const auto& entry) { return IsOwnKeyOfTheCopy(entry.key()); }) &&
+           std::all_of(map.begin(), map.end(), accepts);
+}
+
+// A count is never below 0.
+bool IsCount(const Json& value) {
+    const auto count = value.is_number_integer() ? ParseInt(value.dump()) : std::nullopt;
+    return count && *count >= 0;
 }
 
 bool IsSound(Form form, const std::string& text) {
@@ -88,7 +102,7 @@ bool IsSound(Form form, const std::string& text) {
         case Form::Currency: return ParseInt(text) && *ParseInt(text) <= PlayerData::kMaxCurrency;
         case Form::Levels: return !text.empty() && text.find_first_not_of("0123456789-_@") == std::string::npos;
         case Form::Record: return Json::parse(text, nullptr, false).is_structured();
-        case Form::Counters: return IsMapOf(text, [](const Json& v) { return v.is_number() && ParseInt(v.dump()); });
+        case Form::Counters: return IsMapOf(text, IsCount);
         case Form::Times: return IsMapOf(text, [](const Json& v) { return v.is_string(); });
     }
     return false;

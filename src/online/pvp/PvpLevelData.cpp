@@ -19,6 +19,7 @@ namespace game {
 namespace {
 
 constexpr int kTournamentBots = 7;
+constexpr int kFirstRoundWinners = 4;  // the player and the winners of the three other pairs
 constexpr int kLevelsPerTalent = 5;
 constexpr SavedJson kSavedTournament{"TOURNAMENT"};
 
@@ -43,6 +44,44 @@ std::vector<TalentData> DrawTalents(UnitType type, int level) {
         if (talent) talents.push_back(*talent);
     }
     return talents;
+}
+
+// How a kept tournament stands, as far as its parts must agree.
+struct TournamentStanding {
+    int round;  // the rounds played to their end
+    bool roundStarted;
+    bool enrolled;
+    bool won;
+    bool lost;
+    std::ptrdiff_t bots;
+};
+
+// The player holds first-round place 0, and the winner of each other pair (2, 3), (4, 5) and (6, 7) follows in turn.
+bool IsFirstRoundDrawn(const std::vector<int>& winners) {
+    if (std::ssize(winners) != kFirstRoundWinners || winners[0] != 0) return false;
+    for (int pair = 1; pair < kFirstRoundWinners; ++pair) {
+        if (winners[pair] != 2 * pair && winners[pair] != 2 * pair + 1) return false;
+    }
+    return true;
+}
+
+// What keeps a saved tournament from being played on, or nothing. Every kept record was enrolled; one that was
+// decided lost a round it played or won the final, and one that runs has its bracket whole and a round to play.
+const char* TournamentMisfit(const TournamentStanding& kept, const std::vector<int>& winners) {
+    if (!kept.enrolled) return "kept without an enrolment";
+    if (kept.won && kept.lost) return "both won and lost";
+    if (kept.won || kept.lost) {
+        if (kept.roundStarted) return "decided while a round was being played";
+        if (kept.won && kept.round != PvpLevelData::kTournamentRounds) return "won before the final";
+        if (kept.lost && (kept.round < 1 || kept.round > PvpLevelData::kTournamentRounds)) {
+            return "lost outside the rounds";
+        }
+        return nullptr;
+    }
+    if (kept.round < 0 || kept.round >= PvpLevelData::kTournamentRounds) return "no round left to play";
+    if (kept.bots != kTournamentBots) return "not seven opponents";
+    if (!IsFirstRoundDrawn(winners)) return "first-round winners that the bracket cannot hold";
+    return nullptr;
 }
 
 }  // namespace
@@ -163,23 +202,30 @@ void PvpLevelData::SaveTournament(bool roundStarted) const {
 
 // Read whole before any of it is taken, so that a damaged record leaves no tournament rather than half of one.
 void PvpLevelData::LoadTournament() {
-    kSavedTournament.Read([this](const Config& saved) {
+    const bool read = kSavedTournament.Read([this](const Config& saved) {
         std::vector<Opponent> bots;
         for (const Config& bot : saved["tournamentOpponentList"].Items()) {
             bots.push_back(std::make_shared<Player>(Player::FromConfig(bot)));
         }
-        const int round = saved.Get<int>("currentRound") - (saved.Get<bool>("roundStarted") ? 1 : 0);
+        const bool roundStarted = saved.Get<bool>("roundStarted");
+        const int round = saved.Get<int>("currentRound") - (roundStarted ? 1 : 0);
         auto winners = saved.Get<std::vector<int>>("playerWinIn1stRound");
         const bool enrolled = saved.Get<bool>("isInTournament");
         const bool won = saved.Get<bool>("isWinning");
         const bool lost = saved.Get<bool>("isLosing");
-        currentRound = std::max(0, round);
+        if (const char* misfit =
+                TournamentMisfit({round, roundStarted, enrolled, won, lost, std::ssize(bots)}, winners)) {
+            throw ResourceError(kSavedTournament.key, misfit);
+        }
+        currentRound = round;
         isInTournament = enrolled;
         isWinning = won;
         isLosing = lost;
         playerWinIn1stRound = std::move(winners);
         tournamentOpponentList = std::move(bots);
     });
+    // What cannot be read would stop every later opening in the same way, so it goes.
+    if (!read) The<Settings>().DeleteKey(kSavedTournament.key);
 }
 
 }  // namespace game

@@ -67,8 +67,9 @@ void QuickMatchQuota::ResetIfNewDay() {
     saved.SetString(kResetKey, lastInstant);
 }
 
+// A count of matches is never below none, so that a kept negative one gives no matches beyond the quota.
 int QuickMatchQuota::pvpDailyTime() {
-    return The<Settings>().GetInt(kCountKey, 0);
+    return std::max(0, The<Settings>().GetInt(kCountKey, 0));
 }
 
 bool QuickMatchQuota::TryTake() {

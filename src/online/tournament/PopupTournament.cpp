@@ -2,6 +2,7 @@
 
 #include "battle_ui/rewards/GameReward.h"
 #include "engine/ui/layout/Layouts.h"
+#include "foundation/Const.h"
 #include "foundation/GlobalSetting.h"
 #include "foundation/PlayContext.h"
 #include "foundation/effects/EffectUIManager.h"
@@ -11,6 +12,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "online/account/FacebookLoginManager.h"
 #include "online/account/PopupFacebookProfile.h"
+#include "online/backend/PlayFapManager.h"
 #include "online/pvp/PvpBattle.h"
 #include "online/pvp/PvpLevelData.h"
 #include "online/tournament/ItemPlayer.h"
@@ -110,6 +112,7 @@ void PopupTournament::OnEnrollClick() {
     PlayerData& wallet = PlayerData::Instance();
     if (wallet.Gem() < kEntryGems) return ShowNotEnoughGems();
     wallet.AddGem(-kEntryGems);
+    PlayFapManager::Instance().SendKeys({Const::GEM});
 
     PvpLevelData& pvp = PvpLevelData::Instance();
     pvp.CreateTournamentPlayer();

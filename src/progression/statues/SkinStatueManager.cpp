@@ -44,7 +44,12 @@ void SkinStatueManager::Load() {
         const auto worn = saved.Get<std::vector<int>>(EQUIP);
         if (worn.empty()) saved.Fail("no skin is worn");
         saved.Read(BOUGHT, bought_);
+        if (!HasBought(SkinStatueBase::kPlainId)) bought_.push_back(SkinStatueBase::kPlainId);
         equipped_ = worn.front();
+        // A skin is worn only once bought; the rest of the record stands.
+        if (HasBought(equipped_)) return;
+        Log::Warning("[SAVE] The statue wears the skin {}, which was never bought, and wears the plain one", equipped_);
+        equipped_ = SkinStatueBase::kPlainId;
     };
     if (!kRecord.Read(read)) Save();
 }

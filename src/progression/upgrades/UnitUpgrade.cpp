@@ -3,6 +3,10 @@
 #include <fmt/format.h>
 
 #include "engine/storage/Settings.h"
+#include "foundation/data/DataManager.h"
+#include "progression/skins/SkinData.h"
+#include "progression/talents/TalentData.h"
+#include "progression/talents/TalentUnlock.h"
 
 namespace game {
 namespace {
@@ -33,6 +37,26 @@ template <class Read>
 void ForEachEntry(std::string_view key, const std::vector<std::string>& entries, const auto& order, Read read) {
     if (!entries.empty() && entries.size() < order.size()) Log::Warning("[DATA] Saved \"{}\" lacks entries", key);
     for (std::size_t i = 0; i < std::min(entries.size(), order.size()); ++i) read(order[i], entries[i]);
+}
+
+// A slot holds a talent of its own type only once it is bought; any other is an empty slot.
+int OwnedTalent(UnitType type, int slot) {
+    const UnitType owner = type == BASE_ARCHER ? GOAL : type;  // the statue's talents are bought under GOAL
+    if (slot == kSlotLocked || slot == kSlotEmpty) return slot;
+    const TalentData* talent = DataManager::Instance().talentDatabyID(slot);
+    const bool ofAnother = talent && talent->unit != owner;  // a talent that the table lacks is judged by its purchase
+    if (!ofAnother && TalentUnlock::Instance().IsUnlock(owner, slot)) return slot;
+    Log::Warning("[SAVE] The {} hold the talent {}, which is not one that they bought, and the slot is empty",
+                 EnumName(type), slot);
+    return kSlotEmpty;
+}
+
+// A skin is worn only once it is unlocked; otherwise the plain one is.
+UnitSkin OwnedSkin(UnitType type, UnitSkin skin) {
+    if (skin == UnitSkin::NONE || type == GOAL || SkinData::Instance().IsUnlock(type, skin)) return skin;
+    Log::Warning("[SAVE] The {} wear the skin {}, which is not theirs, and wear the plain one", EnumName(type),
+                 EnumName(skin));
+    return UnitSkin::NONE;
 }
 
 template <class Write>
@@ -73,7 +97,7 @@ void UnitUpgrade::LoadTalents() {
         if (slots.size() < kTalentSlots) Log::Warning("[DATA] Saved \"{}\" lacks slots", KEY_UNIT_TALENT);
         if (slots.size() == 1) return;
         for (std::size_t slot = 0; slot < std::min<std::size_t>(slots.size(), kTalentSlots); ++slot) {
-            unitTalents[type][slot] = std::max(IntOrZero(KEY_UNIT_TALENT, slots[slot]), kSlotLocked);
+            unitTalents[type][slot] = OwnedTalent(type, std::max(IntOrZero(KEY_UNIT_TALENT, slots[slot]), kSlotLocked));
         }
     };
     ForEachEntry(KEY_UNIT_TALENT, ReadEntries(KEY_UNIT_TALENT), kTalentOrder, readSlots);
@@ -83,7 +107,7 @@ void UnitUpgrade::LoadSkins() {
     for (UnitType type : kSkinOrder) currentSkin[type] = UnitSkin::NONE;
 
     ForEachEntry(KEY_SKIN, ReadEntries(KEY_SKIN), kSkinOrder, [this](UnitType type, const std::string& entry) {
-        currentSkin[type] = EnumFromInt<UnitSkin>(IntOrZero(KEY_SKIN, entry)).value_or(UnitSkin::NONE);
+        currentSkin[type] = OwnedSkin(type, EnumFromInt<UnitSkin>(IntOrZero(KEY_SKIN, entry)).value_or(UnitSkin::NONE));
     });
 }
 

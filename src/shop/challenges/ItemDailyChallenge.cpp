@@ -29,7 +29,7 @@ constexpr int kVideoPlayUnlockLevel = 5;
 
 int PlaysToday(const std::string& counter) {
     DailyChallengesDataManager::ResetCountersOnNewDay();
-    return counter.empty() ? 0 : The<Settings>().GetInt(counter);
+    return counter.empty() ? 0 : std::max(0, The<Settings>().GetInt(counter));  // a negative count gives no plays
 }
 
 void ShowPassLevelNotice(int level) {
@@ -127,7 +127,9 @@ void ItemDailyChallenge::StartChallenge(PLAYER_STATUS status, bool counted) {
     app.SetMode(PLAY_MODE::PVE);
     if (Node* hud = EffectUIManager::Instance().hUDManager) hud->SetActive(false);
     DailyChallengesDataManager::ResetCountersOnNewDay();  // a play taken after midnight is the new day's
-    if (const std::string counter = CounterKey(status); counted && !counter.empty()) AddToSaved(counter);
+    if (const std::string counter = CounterKey(status); counted && !counter.empty()) {
+        The<Settings>().SetInt(counter, PlaysToday(counter) + 1);  // a kept negative count starts again from none
+    }
     if (PopupDailyChallenges* list = PopupDailyChallenges::Existing()) list->Hide();
     LoadScene(Const::SCENE_GAME);
 }

@@ -22,8 +22,9 @@ GameReward Booster(const std::vector<int>& ids) {
 
 }  // namespace
 
+// A kept id beyond the chain reads as its end, and one before it as none, so that the chain can always be followed.
 int LastClaimed() {
-    return The<Settings>().GetInt(LAST_HOUR_GIFT, kNone);
+    return std::clamp(The<Settings>().GetInt(LAST_HOUR_GIFT, kNone), kNone, kGifts - 1);
 }
 
 void SetLastClaimed(int id) {

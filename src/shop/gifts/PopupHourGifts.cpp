@@ -61,21 +61,39 @@ void HourGiftItem::RandomReward() {
     const bool today = HourGifts::RolledToday();
     if (id < HourGifts::kBoosterGift) {
         // A day whose amount was lost is drawn again, so the gift never pays nothing.
-        const std::optional<int> saved = today ? HourGifts::SavedGold(id) : std::nullopt;
+        std::optional<int> saved = today ? HourGifts::SavedGold(id) : std::nullopt;
+        if (saved && (*saved < minValue || *saved > maxValue)) {
+            Log::Warning("[SAVE] The hour gift {} kept {} gold, which it cannot give, and draws again", id, *saved);
+            saved.reset();
+        }
         listReward.front().VALUE = saved.value_or(RandomInt(minValue, maxValue + 1));
         if (!saved) HourGifts::SaveGold(id, listReward.front().VALUE);
     } else {
+        GetBooster();
         std::optional<RewardList> saved = today ? HourGifts::SavedBoosters() : std::nullopt;
+        if (saved && !CanDraw(*saved)) {
+            Log::Warning("[SAVE] The hour gift {} kept boosters that it cannot give, and draws again", id);
+            saved.reset();
+        }
         if (saved) {
             listReward = *std::move(saved);
         } else {
-            GetBooster();
             listReward = HourGifts::DrawBoosters(RandomInt(0, kRollTo), lstBooster0, lstBooster1);
             HourGifts::SaveBoosters(listReward);
             if (!today) HourGifts::MarkRolled();  // a redraw keeps the day's unlock times
         }
     }
     ShowReward();
+}
+
+// What a draw can give: one or two single boosters of the ranks on offer.
+bool HourGiftItem::CanDraw(const RewardList& boosters) const {
+    constexpr std::size_t kMostBoosters = 2;
+    const auto offered = [this](const GameReward& reward) {
+        return reward.TYPE == REWARDTYPE::BOOSTER && reward.VALUE == 1 &&
+               (std::ranges::count(lstBooster0, reward.ID1) > 0 || std::ranges::count(lstBooster1, reward.ID1) > 0);
+    };
+    return !boosters.empty() && boosters.size() <= kMostBoosters && std::ranges::all_of(boosters, offered);
 }
 
 void HourGiftItem::ShowReward() {

@@ -28,6 +28,7 @@ public:
     void HandleVideoClose();
     void RandomReward();
     void GetBooster();
+    bool CanDraw(const RewardList& boosters) const;
 
     void OnCreate() override;
 

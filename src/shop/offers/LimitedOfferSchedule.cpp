@@ -123,14 +123,15 @@ void LimitedOfferSchedule::ResetOnOpenScreen() {
     if (auto* schedule = World::Current().Find<LimitedOfferSchedule>()) schedule->ResetOfferPack();
 }
 
+// A kept name of no skin pack is drawn again, as a missing one is, so that the offers go on.
 void LimitedOfferSchedule::CheckCurrentPack() {
     const std::string current = The<Settings>().GetString(kCurrentPack);
-    if (current.empty()) {
-        RandomPack(false);
-        if (const Offer* drawn = FindSkinPack(The<Settings>().GetString(kCurrentPack))) UpdatePack(*drawn);
-    } else if (const Offer* offer = FindSkinPack(current)) {
-        UpdatePack(*offer, [this](bool isReset) { RandomPack(isReset); });
+    if (const Offer* offer = FindSkinPack(current)) {
+        return UpdatePack(*offer, [this](bool isReset) { RandomPack(isReset); });
     }
+    if (!current.empty()) Log::Warning("[SAVE] The pack on offer, {}, is no skin pack, and is drawn again", current);
+    RandomPack(false);
+    if (const Offer* drawn = FindSkinPack(The<Settings>().GetString(kCurrentPack))) UpdatePack(*drawn);
 }
 
 void LimitedOfferSchedule::UpdatePack(const Offer& offer, const std::function<void(bool)>& onReset) {

@@ -55,8 +55,19 @@ void AchievementManager::Load() {
     self.hasUnsavedCounts_ = false;
     self.hasRead_ = true;
     if (!kProgress.Read([&](const Config& saved) { self.dataDict = ReadProgress(saved); })) Save();
+    self.WithholdUnreachedClaims();
     for (Achievement& definition : self.achievementData) {
         if (definition.continuous) definition.UpdateEndValue(self.GetAchievementData(definition.type).progress);
+    }
+}
+
+// A task that the store calls ready to claim pays only once its count has reached the task's first target.
+void AchievementManager::WithholdUnreachedClaims() {
+    for (auto& [type, record] : dataDict) {
+        if (record.status != ACHIEVEMENTSTATUS::CANRECEIVE || record.progress >= Definition(type).startValue) continue;
+        Log::Warning("[SAVE] The task {} is kept as ready at {} of {}, and counts on instead", EnumName(type),
+                     record.progress, Definition(type).startValue);
+        record.status = ACHIEVEMENTSTATUS::PROCESS;
     }
 }
 

@@ -39,6 +39,7 @@ public:
 
 private:
     void SaveOnDevice();
+    void WithholdUnreachedClaims();
 
     std::vector<Achievement> achievementData;
     std::map<ACHIEVEMENTTYPE, AchievementData> dataDict;
