@@ -23,6 +23,19 @@
 #include "online/tournament/PopupTournament.h"
 
 namespace game {
+namespace {
+
+// A match against an opponent who fields neither mages nor giants, so that their places read "not allowed".
+void OpenMatchWithLockedKinds() {
+    PrepareQuickMatch();
+    std::erase_if(PvpLevelData::Instance().pvpLevelData->enemyUnits, [](const ReinforceUnit& unit) {
+        return unit.type == UnitType::MAGE || unit.type == UnitType::GIANT;
+    });
+    ShowQuickMatch();
+}
+
+}  // namespace
+
 void RegisterOnline(Catalogue& catalogue) {
     World::Current().Provide<services::Presenter>(std::make_shared<HousePresenter>());
 
@@ -36,10 +49,7 @@ void RegisterOnline(Catalogue& catalogue) {
     catalogue.AddPopup<PopupProfile>([] { PopupProfile::Instance().Show(); });
     catalogue.AddPopup<PopupChooseAvatar>([] { PopupChooseAvatar::Instance().Show(); });
     catalogue.AddPopup<PopupTotalHornorRank>([] { PopupTotalHornorRank::Instance().Show(); });
-    catalogue.AddPopup<PopupConfirm>([] {
-        PrepareQuickMatch();
-        ShowQuickMatch();
-    });
+    catalogue.AddPopup<PopupConfirm>(OpenMatchWithLockedKinds);
     catalogue.AddPopup<PopupPvPLobby>([] { PopupPvPLobby::Instance().Show(true); });
     catalogue.AddPopup<PopupTournament>([] { PopupTournament::Instance().Show(); });
     catalogue.AddPopup<PopupChallenges>([] {

@@ -99,6 +99,15 @@ TEST_F(DailyChallengesTest, AKeptNegativeCountGivesNoExtraPlays) {
     EXPECT_EQ(Plays(DailyChallengesDataManager::countCombat), 1);
 }
 
+// The extra play that a list opened the day before still offers is, after midnight, the new day's first free one.
+TEST_F(DailyChallengesTest, TheExtraPlayOfferedBeforeMidnightStartsTheNewDaysFreePlay) {
+    Open(12, 2);
+    Play("expect shown combat/btnPlayVideoObj \n clock 2026-03-11T00:00:30 \n network off");
+    Play("tap combat/btnPlayVideoObj \n until scene GameLanscape 10");
+    EXPECT_EQ(Plays(DailyChallengesDataManager::countCombat), 1);
+    EXPECT_EQ(Saved().GetInt("watch_video_confirm"), 0) << "a free play brings no advantage";
+}
+
 TEST_F(DailyChallengesTest, AFreePlayNeedsTheFourthLevelAndStartsTheBattleCounted) {
     Open(3, 0);
     Play(

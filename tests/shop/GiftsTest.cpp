@@ -172,6 +172,18 @@ TEST_F(GiftsTest, HourGiftsRollOnceADayAndOpenOneAfterAnother) {
     Play("expect key LAST_HOUR_GIFT == -1");
 }
 
+// Left open over midnight, the popup starts the new day's chain as its countdown starts the new day.
+TEST_F(GiftsTest, HourGiftsLeftOpenOverMidnightStartTheNewDay) {
+    StartOn("2026-03-02T23:59:40");
+    Play("open PopupHourGifts\nwait 1");
+    Play(std::string("tap hourGift0/btnVideo\n") + kVideo + "\nwait 2\nexpect key LAST_HOUR_GIFT == 0");
+    Play("expect shown hourGift0/tickObj\nwait 20\nexpect text tvTimeHourGift has \"23:59:\"");
+    Play(R"(expect key LAST_HOUR_GIFT == -1
+            expect key LAST_TIME_HOUR_GIFT has "2026-03-03T00:00"
+            expect hidden hourGift0/tickObj
+            expect shown hourGift0/btnVideo)");
+}
+
 TEST_F(GiftsTest, TheLastHourGiftHoldsOneOrTwoBoostersByTheRoll) {
     Start();
     const std::vector<int> low{7};

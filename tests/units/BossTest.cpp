@@ -1,5 +1,6 @@
 #include <set>
 
+#include "battle/field/HpBar.h"
 #include "battle/statue/Goal.h"
 #include "units/BossArena.h"
 #include "units/bosses/BossL10.h"
@@ -54,6 +55,16 @@ TEST_F(Bosses, EachDifficultyHasItsOwnAttacks) {
         play.Wait(120);
         EXPECT_EQ(seen, each.clips) << each.storyLevel << ' ' << EnumName(each.mode);
         boss._skeleton->clipEvent.Unsubscribe(victim);
+    }
+}
+
+// Every boss carries its health bar over its head, clear of its figure as it stands.
+TEST_F(Bosses, EachCarriesItsHealthBarAboveItsHead) {
+    Fight();
+    for (const int storyLevel : {5, 10, 15, 20}) {
+        const Boss& boss = BossOf<Boss>(storyLevel);
+        const Node& bar = boss.hpBar->GetNode();
+        EXPECT_GE(bar.position.y, boss._skeleton->RestBounds().max.y) << storyLevel;
     }
 }
 

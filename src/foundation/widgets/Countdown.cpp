@@ -19,6 +19,12 @@ void Countdown::Stop(Node& label) {
     if (const auto* countdown = label.Find<Countdown>()) GlobalSetting::Instance().EvtCounttime.Unsubscribe(*countdown);
 }
 
+Countdown::Clock Countdown::UntilEndOfToday() {
+    const DateTime midnight = StartOfDay(Now()) + std::chrono::days(1);
+    // Rounded up, so that no time is left only once the new day has begun.
+    return [midnight] { return std::chrono::ceil<std::chrono::seconds>(midnight - Now()); };
+}
+
 void Countdown::Tick() {
     const std::chrono::seconds left = std::max(secondsLeft_(), std::chrono::seconds(0));
     GetNode().Get<Label>().SetText(wording_(left));

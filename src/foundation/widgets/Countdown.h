@@ -20,6 +20,10 @@ public:
     static void Run(Node& label, Clock secondsLeft, Wording wording = FormatHours, Action onEnd = {});
     static void Stop(Node& label);
 
+    // Counts to the midnight that ends the day it is made on, and stays at zero after it, so that a countdown to the
+    // day's end runs out once however the clock moves meanwhile.
+    static Clock UntilEndOfToday();
+
 private:
     void Tick();
 

@@ -10,6 +10,7 @@ class NameData {
 public:
     void Load();
     std::string GetRandomName() const;
+    const std::vector<std::string>& Names() const { return nameData; }
 
 private:
     std::vector<std::string> nameData;

@@ -108,6 +108,11 @@ void ItemDailyChallenge::OpenPvpMode() const {
 }
 
 void ItemDailyChallenge::OnPlayVideoClick() {
+    // A list left open over midnight still offers yesterday's extra play, where the new day has free ones.
+    if (PlaysToday(countStr) < kFreePlays) {
+        SetInfo();
+        return OnPlayClick();
+    }
     if (!GlobalSetting::HighestLevelRequirement(kVideoPlayUnlockLevel)) return ShowNotice("notice_survival_unlock");
     const AdsLocation placement = status == PLAYING_DAILY_SURVIVAL ? AdsLocation::DCSurvival : AdsLocation::DCCombat;
     WatchVideo(*this, placement, [this] { HandleVideoPlay(); });

@@ -18,11 +18,6 @@ namespace {
 constexpr char kResetColour[] = " <color=#37C665>";
 constexpr float kTileSize = 150;
 
-std::chrono::seconds UntilMidnight() {
-    const DateTime now = Now();
-    return std::chrono::duration_cast<std::chrono::seconds>(StartOfDay(now) + std::chrono::days(1) - now);
-}
-
 std::string ResetText(std::chrono::seconds left) {
     return GameLanguage::Get("popup_hour_gifts_reset_in") + kResetColour + FormatHours(left) + "</color>";
 }
@@ -173,7 +168,7 @@ void PopupHourGifts::OnCreate() {
 // Also at midnight, while the popup is open.
 void PopupHourGifts::OnStart() {
     // At midnight the chain starts again under the player's eyes.
-    Countdown::Run(Child("tvTimeHourGift"), UntilMidnight, ResetText, [this] { OnStart(); });
+    Countdown::Run(Child("tvTimeHourGift"), Countdown::UntilEndOfToday(), ResetText, [this] { OnStart(); });
     HourGifts::ResetIfNewDay();
     for (HourGiftItem* gift : listHourGift) gift->RandomReward();  // in id order: the last one stamps the day's roll
     RefreshGifts();

@@ -16,7 +16,6 @@ namespace game {
 namespace {
 
 constexpr char kRowLayout[] = "shop/Mission";
-constexpr std::chrono::hours kDay{24};
 
 // Claimable rows lead and claimed rows trail; otherwise the definitions' order holds.
 int RankOf(ACHIEVEMENTSTATUS status) {
@@ -99,11 +98,7 @@ void PopupDailyAchiments::SetScrolling(bool scrolls) {
 // The daily page says when its tasks start again; at midnight they do, in front of the player.
 void PopupDailyAchiments::RunRenewalCountdown() {
     const auto wording = [](std::chrono::seconds left) { return Localize("popup_tasks_renew", FormatHours(left)); };
-    const DateTime midnight = StartOfDay(Now()) + kDay;
-    const auto untilMidnight = [midnight] {
-        return std::chrono::duration_cast<std::chrono::seconds>(midnight - Now());
-    };
-    Countdown::Run(Child("renewal"), untilMidnight, wording, [this] {
+    Countdown::Run(Child("renewal"), Countdown::UntilEndOfToday(), wording, [this] {
         PlayerData::Instance().Check7day();
         Init();
         RunRenewalCountdown();
