@@ -68,8 +68,8 @@ void PointerRouter::End(const Gesture& gesture, const Pointer& pointer) {
     }
 }
 
-int PointerRouter::ScrollsAround(const Gesture& gesture) {
-    int scrolls = 0;
+unsigned PointerRouter::ScrollsAround(const Gesture& gesture) {
+    unsigned scrolls = 0;
     for (const Handle<ScrollView>& view : gesture.around) scrolls += view ? view->Moves() : 0;
     return scrolls;
 }

@@ -316,7 +316,11 @@ TEST_F(UiTest, AListSetToAPlaceBringsBackOnlyTheCardThatItsEdgeCuts) {
     }
     list.SlideTo(900 / kRange);
     Step();
-    EXPECT_NEAR(list.Position() * kRange, 900, 0.5f) << "a list in motion";
+    EXPECT_NEAR(list.Position() * kRange, 900, 0.5f) << "a list that slides";
+    list.Grab();
+    list.SetPosition(1100 / kRange);
+    EXPECT_NEAR(list.Position() * kRange, 1100, 0.5f) << "a list that a finger holds";
+    list.LetGo();
 }
 
 TEST_F(UiTest, AMistakeInALayoutNamesItsFileAndLine) {

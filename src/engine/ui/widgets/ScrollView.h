@@ -31,7 +31,7 @@ public:
     static std::vector<ScrollView*> Around(const Node& node);  // its own and its ancestors', innermost first
     int Axis() const { return axis_; }
     bool CanMove() const { return scrolls && range_ > 0; }
-    int Moves() const { return moves_; }  // how often it has scrolled, by any means
+    unsigned Moves() const { return moves_; }  // how often it has scrolled, by any means
     void Grab();
     void DragBy(Vec2 canvasDelta);
     void LetGo() { held_ = false; }
@@ -57,7 +57,7 @@ private:
     float speed_ = 0;
     float dragged_ = 0;  // in this frame
     bool held_ = false;
-    int moves_ = 0;
+    unsigned moves_ = 0;
     Color thumbColor_;
     std::string thumb_;
 };
