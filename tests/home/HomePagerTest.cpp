@@ -1,3 +1,4 @@
+#include "engine/ui/widgets/ScrollView.h"
 #include "home/older/pager/HomeScreenManager.h"
 #include "home/older/pager/MenuBar.h"
 #include "home/older/pager/SnapPager.h"
@@ -73,6 +74,19 @@ TEST_F(HomePagerTest, TheDailyGiftButtonStandsWhileTheGiftIsDueAndTheBattlePanel
             expect hidden btnDailyGift
             tap btnCampaign
             until scene ChapterSelect)");
+}
+
+// A tab slides the panels across, from the one shown to its own, rather than standing still and then jumping.
+TEST_F(HomePagerTest, ATabSlidesThePanelsAcrossToItsOwn) {
+    const auto& scroll = Home().Pager().GetNode().Get<ScrollView>();
+    const float from = scroll.Position();
+    Play("tap tab3\nwait 0.1");
+    const float partway = scroll.Position();
+    Play("wait 1");
+    const float to = scroll.Position();
+    EXPECT_GT(to, from);
+    EXPECT_GT(partway, from);
+    EXPECT_LT(partway, to);
 }
 
 }  // namespace

@@ -20,6 +20,12 @@ protected:
         play.Wait(1);
     }
 
+    // And the free coins' offer that may follow it.
+    void CloseShop() {
+        Play("tap ShopManager/btnClose \n wait 1");
+        if (const auto popups = play.Popups(); !popups.empty()) Play("tap PopupFreeCoins/btnClose \n wait 1");
+    }
+
     void WatchFreeGold() { Play("tap imgFreeGold \n press AdCard/btnContinue \n wait 4"); }
 };
 
@@ -32,14 +38,30 @@ TEST_F(Store, EachTakenPackShortensTheScroll) {
         Saved().SetInt("BOUGHT_PACK_1", taken.strength);
         Saved().SetInt("BOUGHT_PACK_ADS", taken.removeAds);
         OpenShop(1);
-        // The list stops there, or a little before, where the card there starts.
+        // The list stops there, or where the nearest card starts.
         constexpr float kOneCard = 0.08f;
-        const float position = ShopManager::Existing()->Get<ScrollView>("scrollRect").Position();
-        EXPECT_LE(position, taken.position);
-        EXPECT_GT(position, taken.position - kOneCard);
-        Play("tap ShopManager/btnClose \n wait 1");
-        if (const auto popups = play.Popups(); !popups.empty()) Play("tap PopupFreeCoins/btnClose \n wait 1");
+        EXPECT_NEAR(ShopManager::Existing()->Get<ScrollView>("scrollRect").Position(), taken.position, kOneCard);
+        CloseShop();
     }
+}
+
+// With the offer packs taken, the gem entries open on the last offer and the first gems, however the shop is reached
+// for gems: from the wallet, or from a power-up that the player cannot pay for.
+TEST_F(Store, TheGemEntriesOpenOnTheLastOfferAndTheFirstGems) {
+    for (const char* pack : {"BOUGHT_PACK_1", "BOUGHT_PACK_2", "BOUGHT_PACK_ADS"}) Saved().SetInt(pack, 1);
+    Saved().SetInt("key_gem", 5);
+    const auto expectInView = [this](const std::string& way) {
+        const Rect view = play.Widget("ShopManager/scrollRect").rect;
+        for (const char* card : {"OfferPackCard5", "GemPackCard0", "GemPackCard1", "GemPackCard2"}) {
+            const Rect rect = play.Widget(card).rect;
+            EXPECT_TRUE(rect.min.x >= view.min.x && rect.max.x <= view.max.x) << card << " from " << way;
+        }
+        CloseShop();
+    };
+    OpenShop(0.35f);
+    expectInView("the wallet");
+    Play("open PowerUpShop \n wait 1 \n press PackPowerUp0/btnBuy \n until popup ShopManager \n wait 1");
+    expectInView("a power-up");
 }
 
 // A pack that cannot be taken again has no card, and the strength pack's ended offer leaves the shop of the camp.

@@ -17,6 +17,7 @@ void PointerRouter::Route(const Pointer& pointer) {
     if (pointer.began) gestures_[pointer.id] = Begin(pointer);
     const auto gesture = gestures_.find(pointer.id);
     if (gesture == gestures_.end()) return;
+    EndPressIfScrolled(gesture->second);
     Move(gesture->second, pointer);
     if (pointer.ended) End(gestures_.extract(gesture).mapped(), pointer);
 }
@@ -30,6 +31,7 @@ PointerRouter::Gesture PointerRouter::Begin(const Pointer& pointer) {
         view->Grab();
         gesture.around.emplace_back(view);
     }
+    gesture.scrollsAtPress = ScrollsAround(gesture);
     if (Control* control = Control::Behind(hit); control && control->Responds()) {
         gesture.control = control;
         gesture.heldFrame = control->GetNode().WorldTransform();
@@ -66,8 +68,20 @@ void PointerRouter::End(const Gesture& gesture, const Pointer& pointer) {
     }
 }
 
+unsigned PointerRouter::ScrollsAround(const Gesture& gesture) {
+    unsigned scrolls = 0;
+    for (const Handle<ScrollView>& view : gesture.around) scrolls += view ? view->Moves() : 0;
+    return scrolls;
+}
+
+void PointerRouter::EndPressIfScrolled(Gesture& gesture) {
+    if (!gesture.control || ScrollsAround(gesture) == gesture.scrollsAtPress) return;
+    if (const Handle<Control> control = std::exchange(gesture.control, {})) control->OnRelease(false);
+}
+
 // A control may move under a finger that holds still, as the buttons of a popup do while it grows in: the release
-// is judged where it lies on the control, not where the control has gone. A finger that slid off still misses.
+// is judged where it lies on the control, not where the control has gone. A finger that slid off still misses, and
+// a list that scrolled has ended the press before this.
 Vec2 PointerRouter::ReleaseOnControl(const Gesture& gesture, const Control& control, const Pointer& pointer) {
     const Vec2 onControl = gesture.heldFrame.Inverse() * ScreenToCanvas(pointer.position);
     return CanvasToScreen(control.GetNode().WorldTransform() * onControl);

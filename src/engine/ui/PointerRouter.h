@@ -23,12 +23,18 @@ private:
         std::vector<Handle<ScrollView>> around;  // innermost first
         Handle<ScrollView> dragged;
         Vec2 lastPoint{0};
-        Transform heldFrame;  // the control's place on the canvas when it was pressed
+        Transform heldFrame;          // the control's place on the canvas when it was pressed
+        unsigned scrollsAtPress = 0;  // how often the lists around the control had scrolled by its press
     };
 
     static Gesture Begin(const Pointer& pointer);
     static void Move(Gesture& gesture, const Pointer& pointer);
     static void End(const Gesture& gesture, const Pointer& pointer);
+
+    // A press is over once a list around its control scrolls, by whatever means: what lies under the finger then is
+    // another part of the list.
+    static unsigned ScrollsAround(const Gesture& gesture);
+    static void EndPressIfScrolled(Gesture& gesture);
 
     // Where the finger lifts, carried along with the control since it was pressed.
     static Vec2 ReleaseOnControl(const Gesture& gesture, const Control& control, const Pointer& pointer);

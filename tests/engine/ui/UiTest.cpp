@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/input/Input.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Inspect.h"
@@ -248,6 +250,77 @@ TEST_F(UiTest, AListSetToAnyPlaceStartsWithAWholeItem) {
             }
         }
     }
+}
+
+// A press is over once the list that holds its control scrolls, however it scrolls: what lies under the finger then
+// is another card. Only the list's own growth, as its popup comes in, carries the release along.
+TEST_F(UiTest, APressEndsOnceItsListScrollsButNotAsItsPopupGrows) {
+    std::string buttons;
+    for (int i = 0; i < 8; ++i) buttons += R"(<Button name="b)" + std::to_string(i) + R"(" size="380 100"/>)";
+    Node& root = Build("Held", R"(<Canvas><Group name="frame" size="1600 900">
+        <Scroll name="list" size="400 600" padding="10" gap="10">)" +
+                                   buttons + R"(</Scroll></Group></Canvas>)");
+    auto& list = root.Child<ScrollView>("frame/list");
+    int taps = 0;
+    for (const auto& button : list.GetNode().Children()) button->Get<Button>().OnTap(root, [&taps] { ++taps; });
+    struct Case {
+        const char* meanwhile;
+        std::function<void()> act;
+        int taps;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, 1},
+        {"the popup grows", [&] { root.Child("frame").scale = Vec2{1.1f}; }, 1},
+        {"the wheel", [] { The<Input>().Scroll(-1); }, 0},
+        {"code", [&] { list.SetPosition(0.5f); }, 0},
+        {"a slide", [&] { list.SlideTo(0.3f); }, 0},
+    };
+    for (const Case& test : cases) {
+        root.Child("frame").scale = Vec2{1};
+        list.SetPosition(0);
+        Step();
+        taps = 0;
+        const Rect rect = Inspect(root.Child<Button>("frame/list/b2")).rect;
+        const Vec2 middle = rect.min + (rect.max - rect.min) / 2.0F;
+        The<Input>().Press(middle);
+        Step();
+        test.act();
+        Step();
+        Inspect(list);  // lays the list out anew, as drawing a frame does
+        The<Input>().Release(middle);
+        Step();
+        EXPECT_EQ(taps, test.taps) << test.meanwhile;
+    }
+}
+
+// Cards in sections, each section short enough to fit the view: a list set to a place that cuts a card starts with
+// that card or the next, whichever starts nearer, never with the whole section, and one whose edge falls between two
+// cards stays where it was set.
+TEST_F(UiTest, AListSetToAPlaceBringsBackOnlyTheCardThatItsEdgeCuts) {
+    const std::string section =
+        R"(<Column size="fit"><Label text="Cards" size="fill 40"/><Row gap="20">)" + Cards(3) + "</Row></Column>";
+    Node& root = Build("Sections", R"(<Canvas>
+        <Scroll name="across" flow="row" direction="horizontal" size="1000 300" padding="0" gap="40">)" +
+                                       section + section + section + R"(</Scroll></Canvas>)");
+    auto& list = root.Child<ScrollView>("across");
+    // Each section is 3 x 230 + 2 x 20 = 730 wide: the first's cards start at 0, 250 and 500, the second's at 770, 1020
+    // and 1270. The range is 3 x 730 + 2 x 40 - 1000 = 1270.
+    constexpr float kRange = 1270;
+    struct Case {
+        float place, shown;
+    };
+    for (const Case test : {Case{300, 250}, Case{450, 500}, Case{1100, 1020}, Case{1010, 1010}, Case{770, 770}}) {
+        list.SetPosition(test.place / kRange);
+        Step();
+        EXPECT_NEAR(list.Position() * kRange, test.shown, 0.5f) << "set to " << test.place;
+    }
+    list.SlideTo(900 / kRange);
+    Step();
+    EXPECT_NEAR(list.Position() * kRange, 900, 0.5f) << "a list that slides";
+    list.Grab();
+    list.SetPosition(1100 / kRange);
+    EXPECT_NEAR(list.Position() * kRange, 1100, 0.5f) << "a list that a finger holds";
+    list.LetGo();
 }
 
 TEST_F(UiTest, AMistakeInALayoutNamesItsFileAndLine) {

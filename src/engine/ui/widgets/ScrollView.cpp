@@ -1,5 +1,8 @@
 #include "engine/ui/widgets/ScrollView.h"
 
+#include <limits>
+#include <optional>
+
 #include "engine/ui/Brush.h"
 #include "engine/ui/layout/Arrange.h"
 #include "engine/ui/layout/Attributes.h"
@@ -37,42 +40,65 @@ float ScrollView::Position() const {
 }
 
 void ScrollView::SetPosition(float share) {
-    LayOutAround(GetNode());
-    JumpTo(share * range_);
-    JumpTo(offset_ - LeadingCut());
+    const bool isAtRest = !held_ && speed_ == 0;
+    SlideTo(share);
+    if (isAtRest) JumpTo(offset_ + ToNearestCardStart());
 }
 
-// The items of a list are the children of whatever flows along it, the view itself or a row of it, however deep.
-void ScrollView::ForEachItem(const Node& node, const std::function<void(const Widget&)>& visit) const {
+void ScrollView::SlideTo(float share) {
+    LayOutAround(GetNode());
+    JumpTo(share * range_);
+}
+
+bool ScrollView::IsList(const Widget& holder) const {
+    return holder.flow == Flow::Grid || holder.flow == (axis_ == 0 ? Flow::Row : Flow::Column);
+}
+
+// The cards of a list are what flows along it, in the view itself or in the rows and sections that it holds, however
+// deep. What stands free, as a card's own parts do, is the card's and not the list's; nor is a row or a section that
+// holds cards a card.
+void ScrollView::ForEachCard(const Node& node, const std::function<void(const Widget&)>& visit) const {
     const auto* holder = node.Find<Widget>();
-    const bool isList =
-        holder && (holder->flow == Flow::Grid || holder->flow == (axis_ == 0 ? Flow::Row : Flow::Column));
+    const bool isList = holder && IsList(*holder);
     for (const auto& child : node.Children()) {
-        if (!child->IsActive()) continue;
-        if (const auto* item = child->Find<Widget>(); item && isList && !item->floats) visit(*item);
-        ForEachItem(*child, visit);
+        const auto* item = child->Find<Widget>();
+        if (!child->IsActive() || !item || item->floats) continue;
+        if (item->flow != Flow::Free) {
+            ForEachCard(*child, visit);
+        } else if (isList) {
+            visit(*item);
+        }
     }
 }
 
-float ScrollView::LeadingCut() const {
+// Of the card that the leading edge goes through, its start lies behind the edge, and the next card's ahead of it: the
+// list moves to the nearer of the two, so that it starts with a whole card as near as can be to the place asked.
+float ScrollView::ToNearestCardStart() const {
     const Rect window = padding.Shrink(Box());
     const float room = window.Size()[axis_];
-    float cut = 0;
-    ForEachItem(GetNode(), [&](const Widget& item) {
-        const Rect bounds = BoundsOf(item);
-        // How far the item runs back past the leading edge, when that edge goes through it. Of the items cut there,
-        // the one to show whole is the biggest that fits: a card rather than the row of tiles on it, or the section
-        // that holds it.
-        const float past = axis_ == 0 ? window.min.x - bounds.min.x : bounds.max.y - window.max.y;
-        const float within = axis_ == 0 ? bounds.max.x - window.min.x : window.max.y - bounds.min.y;
-        if (past > 0 && within > 0 && past + within <= room) cut = std::max(cut, past);
+    std::optional<float> cutStart;
+    float nextStart = std::numeric_limits<float>::infinity();
+    ForEachCard(GetNode(), [&](const Widget& card) {
+        const Rect bounds = BoundsOf(card);
+        // How far along the list from the leading edge the card starts and ends.
+        const float start = axis_ == 0 ? bounds.min.x - window.min.x : window.max.y - bounds.max.y;
+        const float end = start + bounds.Size()[axis_];
+        if (start < 0 && end > 0 && end - start <= room) cutStart = std::min(cutStart.value_or(0), start);
+        if (start >= 0) nextStart = std::min(nextStart, start);
     });
-    return cut;
+    if (!cutStart) return 0;
+    const bool isNextNearer = nextStart < -*cutStart && offset_ + nextStart <= range_;
+    return isNextNearer ? nextStart : *cutStart;
 }
 
 void ScrollView::JumpTo(float offset) {
-    offset_ = std::clamp(offset, 0.0f, range_);
+    MoveTo(std::clamp(offset, 0.0f, range_));
     speed_ = 0;
+}
+
+void ScrollView::MoveTo(float offset) {
+    if (offset != offset_) ++moves_;
+    offset_ = offset;
 }
 
 Rect ScrollView::BoundsOf(const Widget& widget) const {
@@ -103,7 +129,7 @@ void ScrollView::DragBy(Vec2 canvasDelta) {
     const float step = -Forward(toLocal * canvasDelta - toLocal.origin);
     const float target = offset_ + step;
     const float within = std::clamp(target, std::min(offset_, 0.0f), std::max(offset_, range_));
-    offset_ = std::lerp(within, target, kPullBeyondEnd);
+    MoveTo(std::lerp(within, target, kPullBeyondEnd));
     dragged_ += step;
 }
 
@@ -116,9 +142,9 @@ void ScrollView::OnUpdate() {
         speed_ = (speed_ + std::exchange(dragged_, 0)) / 2;
         return;
     }
-    offset_ += speed_;
-    const float overrun = offset_ - std::clamp(offset_, 0.0f, range_);
-    offset_ -= std::abs(overrun) < kRestingSpeed ? overrun : overrun * (1 - kOverrunKept);
+    const float glided = offset_ + speed_;
+    const float overrun = glided - std::clamp(glided, 0.0f, range_);
+    MoveTo(glided - (std::abs(overrun) < kRestingSpeed ? overrun : overrun * (1 - kOverrunKept)));
     speed_ *= overrun == 0 ? kGlideKept : kOverrunGlideKept;
     if (std::abs(speed_) < kRestingSpeed) speed_ = 0;
 }

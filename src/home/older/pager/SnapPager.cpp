@@ -45,7 +45,7 @@ void SnapPager::MoveTo(int page) {
     FitPages();
     slide_.Stop();
     slide_ = Tween(*this, kSettleSeconds, Timing::Real)
-                 .Value(scroll_->Position(), ShareOf(page), [this](float share) { scroll_->SetPosition(share); })
+                 .Value(scroll_->Position(), ShareOf(page), [this](float share) { scroll_->SlideTo(share); })
                  .Then([this, page] { Settle(page); });
 }
 
