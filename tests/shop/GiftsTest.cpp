@@ -184,6 +184,18 @@ TEST_F(GiftsTest, HourGiftsLeftOpenOverMidnightStartTheNewDay) {
             expect shown hourGift0/btnVideo)");
 }
 
+// Left open over midnight after the day's claim, the calendar opens the next day's cell as its countdown ends.
+TEST_F(GiftsTest, TheWeeklyGiftsLeftOpenOverMidnightOfferTheNextDay) {
+    StartOn("2026-03-02T23:59:30");
+    Play("open Popup7day\nwait 1\ntap btnClamp\nwait 3\nopen Popup7day\nwait 1");
+    Play("expect hidden btnClamp\nexpect shown day1/laybelWasClamp\nexpect text tmpTime has \"00:00:2\"");
+    Play("wait 30\nexpect shown btnClamp\nexpect shown day2/laybelChoose\nexpect hidden timeBox");
+    const int gems = Saved().GetInt("key_gem");
+    Play("tap btnClamp\nwait 3");
+    EXPECT_EQ(Saved().GetInt("key_gem") - gems, 10) << "the second day's gems";
+    EXPECT_EQ(PlayerData::Instance().Day(), 1);
+}
+
 TEST_F(GiftsTest, TheLastHourGiftHoldsOneOrTwoBoostersByTheRoll) {
     Start();
     const std::vector<int> low{7};

@@ -105,9 +105,7 @@ void Popup7day::OnCreate() {
 void Popup7day::Show() {
     BasePopup::Show();
     The<Settings>().SetInt(FIRST_TIME_VISITING_HOME, 1);
-    PlayerData::Instance().Check7day();
-    SetUp();
-    HandleShowTime();
+    Renew();
 }
 
 void Popup7day::SetUp() {
@@ -144,9 +142,17 @@ void Popup7day::ShowButtons(bool shown) {
 
 void Popup7day::HandleShowTime() {
     if (IsVisible("btnClamp")) return;
-    Countdown::Run(Child("tmpTime"), UntilTomorrow, [](std::chrono::seconds left) {
+    const auto wording = [](std::chrono::seconds left) {
         return GameLanguage::Get("popup_weekly_gifts_next_day_in") + " " + FormatHours(left);
-    });
+    };
+    // At midnight the next day's cell opens under the player's eyes.
+    Countdown::Run(Child("tmpTime"), Countdown::UntilEndOfToday(), wording, [this] { Renew(); });
+}
+
+void Popup7day::Renew() {
+    PlayerData::Instance().Check7day();
+    SetUp();
+    HandleShowTime();
 }
 
 void Popup7day::HandleClamp() {

@@ -48,6 +48,8 @@ public:
     void OnCreate() override;
 
 private:
+    // Turns the calendar over to today, as opening it does.
+    void Renew();
     void ShowButtons(bool shown);
     void Collect(bool doubled);
 
