@@ -29,11 +29,21 @@ protected:
 
     static PlayerData& Player() { return PlayerData::Instance(); }
 
-    void Finish(PLAYER_STATUS status, GameResult result) {
+    bool playsFinal = false;  // a tournament's battle is its final
+    // A battle of that mode ends, on an empty wallet.
+    void End(PLAYER_STATUS status, GameResult result) {
         Fight(status);
         Player().SetGold(0);
         Player().SetGem(0);
+        if (status == PLAYING_TOURNAMENT && result == WIN && playsFinal) {
+            PvpLevelData::Instance().CreateTournamentPlayer();
+            PvpLevelData::Instance().currentRound = PvpLevelData::kTournamentRounds;
+        }
         result == WIN ? Game().Win() : result == LOSE ? Game().Lose() : Game().Tie();
+    }
+
+    void Finish(PLAYER_STATUS status, GameResult result) {
+        End(status, result);
         Play("until popup PopupEndgameLandscape \n wait 0.5");
     }
 
@@ -86,6 +96,7 @@ TEST_F(BattlePopupsTest, EveryWayOutPaysItsDueAndLeadsOn) {
 // has paid it, wherever it stands, pays the plain claim at its next start, once, however often it starts again; a
 // way out that has paid leaves nothing owed.
 TEST_F(BattlePopupsTest, AGameClosedBeforeTheClaimIsPaidPaysThePlainClaimOnceAtTheNextStart) {
+    playsFinal = true;
     const struct {
         PLAYER_STATUS status;
         GameResult result;
@@ -112,14 +123,7 @@ TEST_F(BattlePopupsTest, AGameClosedBeforeTheClaimIsPaidPaysThePlainClaimOnceAtT
     };
     for (const auto& [status, result, before, gold, gems] : cases) {
         SCOPED_TRACE(fmt::format("{} {}: {}", EnumName(status), EnumName(result), before));
-        Fight(status);
-        if (status == PLAYING_TOURNAMENT) {
-            PvpLevelData::Instance().CreateTournamentPlayer();
-            PvpLevelData::Instance().currentRound = 3;
-        }
-        Player().SetGold(0);
-        Player().SetGem(0);
-        result == WIN ? Game().Win() : result == LOSE ? Game().Lose() : Game().Tie();
+        End(status, result);
         Play(before);
         for (int start = 0; start < 2; ++start) {
             Start();
