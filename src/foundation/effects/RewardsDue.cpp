@@ -43,11 +43,13 @@ int MostOf(REWARDTYPE type) {
     return 0;  // a kind that the game does not know
 }
 
-}  // namespace
-
+// Whether a reward is one that the game can hand out: a known kind, a positive amount within what the wallet holds
+// and the tables pay, and ids that the crediting knows.
 bool CanBeReward(const GameReward& reward) {
     return reward.VALUE > 0 && reward.VALUE <= MostOf(reward.TYPE) && HasKnownIds(reward);
 }
+
+}  // namespace
 
 void RewardsDue::Owe(const RewardList& rewards) const {
     if (The<Settings>().HasKey(key)) {

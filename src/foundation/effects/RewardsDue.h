@@ -28,10 +28,6 @@ inline constexpr RewardsDue kDueFromOverlay{"REWARDS_DUE_OVERLAY"};
 // What a battle pays as its plain claim, from the frame that fixes its result until a way out of its end popup pays.
 inline constexpr RewardsDue kDueFromClaim{"REWARDS_DUE_CLAIM"};
 
-// Whether a reward is one that the game can hand out: a known kind, a positive amount within what the wallet holds
-// and the tables pay, and ids that the crediting knows.
-bool CanBeReward(const GameReward& reward);
-
 // On the app's object: credits what the last run left owing into the copy of the progress that the player keeps, so
 // as soon as the game starts, or, for a player logged in to an account, once the device's copy is kept (a cloud copy
 // taken instead restarts the game, and what is owed is then paid into it).
