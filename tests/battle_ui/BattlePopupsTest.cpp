@@ -29,11 +29,21 @@ protected:
 
     static PlayerData& Player() { return PlayerData::Instance(); }
 
-    void Finish(PLAYER_STATUS status, GameResult result) {
+    bool playsFinal = false;  // a tournament's battle is its final
+    // A battle of that mode ends, on an empty wallet.
+    void End(PLAYER_STATUS status, GameResult result) {
         Fight(status);
         Player().SetGold(0);
         Player().SetGem(0);
+        if (status == PLAYING_TOURNAMENT && result == WIN && playsFinal) {
+            PvpLevelData::Instance().CreateTournamentPlayer();
+            PvpLevelData::Instance().currentRound = PvpLevelData::kTournamentRounds;
+        }
         result == WIN ? Game().Win() : result == LOSE ? Game().Lose() : Game().Tie();
+    }
+
+    void Finish(PLAYER_STATUS status, GameResult result) {
+        End(status, result);
         Play("until popup PopupEndgameLandscape \n wait 0.5");
     }
 
@@ -80,6 +90,49 @@ TEST_F(BattlePopupsTest, EveryWayOutPaysItsDueAndLeadsOn) {
         EXPECT_THAT(play.Popups(), testing::IsEmpty());
     }
     EXPECT_EQ(Player().HighestEndlessLevel(), 1);
+}
+
+// What a battle pays is owed from the frame that fixes its result. A game closed before a way out of the end popup
+// has paid it, wherever it stands, pays the plain claim at its next start, once, however often it starts again; a
+// way out that has paid leaves nothing owed.
+TEST_F(BattlePopupsTest, AGameClosedBeforeTheClaimIsPaidPaysThePlainClaimOnceAtTheNextStart) {
+    playsFinal = true;
+    const struct {
+        PLAYER_STATUS status;
+        GameResult result;
+        const char* before;  // the close
+        int gold, gems;
+    } cases[]{
+        {PLAYING_STORY, WIN, "wait 1", 301, 3},
+        {PLAYING_STORY, WIN, "until popup PopupEndgameLandscape", 301, 3},
+        {PLAYING_STORY, WIN, "press btnJUSTCLAIM", 301, 3},
+        {PLAYING_STORY, WIN, "press btnX2 \n until widget AdCard/btnContinue", 301, 3},
+        {PLAYING_STORY, WIN, "press btnJUSTCLAIM \n press btnBonusAds \n until widget AdCard/btnContinue", 301, 3},
+        {PLAYING_STORY, WIN, "press btnJUSTCLAIM \n press buttonNoThanks \n wait 0.5", 301, 3},
+        {PLAYING_STORY, WIN, "press btnX2 \n press AdCard/btnContinue \n wait 0.5", 602, 6},
+        {PLAYING_STORY, WIN, "press btnJUSTCLAIM \n press buttonNoThanks \n wait 3", 301, 3},
+        {PLAYING_STORY, LOSE, "wait 1", 100, 0},
+        {PLAYING_ENDLESS, WIN, "until popup PopupEndgameLandscape", 150, 1},
+        {PLAYING_PVP, WIN, "wait 1", 301, 3},
+        {PLAYING_CONQUER, WIN, "wait 1", 301, 3},
+        {PLAYING_PVP, TIE, "wait 0.5", 0, 0},
+        {PLAYING_TOURNAMENT, WIN, "wait 1", 301, 3},  // the final, and its prize
+        {PLAYING_TOURNAMENT, LOSE, "wait 1", 100, 0},
+        {PLAYING_DAILY_COMBAT, WIN, "until popup PopupEndgameLandscape", 1500, 0},
+        {PLAYING_DAILY_SURVIVAL, LOSE, "wait 1", 0, 0},
+    };
+    for (const auto& [status, result, before, gold, gems] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}: {}", EnumName(status), EnumName(result), before));
+        End(status, result);
+        Play(before);
+        for (int start = 0; start < 2; ++start) {
+            Start();
+            EXPECT_EQ(Player().Gold(), gold);
+            EXPECT_EQ(Player().Gem(), gems);
+        }
+        EXPECT_FALSE(Saved().HasKey("REWARDS_DUE_CLAIM"));
+        EXPECT_FALSE(Saved().HasKey("REWARDS_DUE_OVERLAY"));
+    }
 }
 
 TEST_F(BattlePopupsTest, AClaimLeavesNothingToTapNotEvenWhatALateTimerShows) {

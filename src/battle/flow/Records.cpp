@@ -1,8 +1,10 @@
 #include "battle/flow/Records.h"
 
 #include "battle/flow/Context.h"
+#include "battle_ui/results/BattleRewards.h"
 #include "engine/storage/Settings.h"
 #include "foundation/Const.h"
+#include "foundation/effects/RewardsDue.h"
 #include "foundation/player/PlayerData.h"
 #include "home/story/ChapterData.h"
 #include "online/backend/PlayFapManager.h"
@@ -85,9 +87,7 @@ void RecordWin(const Level& level) {
     }
 }
 
-}  // namespace
-
-void RecordResult(GameResult result, const Level& played) {
+void RecordProgress(GameResult result, const Level& played) {
     switch (result) {
         case GameResult::WIN: return RecordWin(played);
         case GameResult::LOSE:
@@ -99,6 +99,20 @@ void RecordResult(GameResult result, const Level& played) {
             return AddRankPoints(kTiePoints);
         case GameResult::NONE: return;
     }
+}
+
+// The end popup pays in the place of what is owed; a tile of nothing pays nothing.
+void OweRewards(GameResult result, const Level& played) {
+    RewardList owed = BattleRewards(result, played, PlayStatus());
+    std::erase_if(owed, [](const GameReward& reward) { return reward.VALUE <= 0; });
+    if (!owed.empty()) kDueFromClaim.Owe(owed);
+}
+
+}  // namespace
+
+void RecordResult(GameResult result, const Level& played) {
+    RecordProgress(result, played);
+    OweRewards(result, played);
 }
 
 }  // namespace game

@@ -100,12 +100,11 @@ void PopupEndgameLandscape::Claim(int rate, bool quit) {
         totalValue += reward.VALUE;
     }
 
-    if (!quit) {
-        kDueFromClaim.Owe(claimed);  // the bonus's answer may never come, if the game is closed meanwhile
-        return OfferAdBonus();
-    }
+    // The plain claim stays owed while the bonus waits for an answer, which may never come.
+    if (!quit) return OfferAdBonus();
     if (totalValue > 0) return PayAndLeave(std::move(claimed));
     stage_ = Stage::Leaving;
+    kDueFromClaim.Forget();  // nothing to pay, and nothing should have been owed
     Close();
 }
 
@@ -146,7 +145,7 @@ void PopupEndgameLandscape::PayAndLeave(RewardList payment) {
     if (std::exchange(stage_, Stage::Leaving) == Stage::Leaving) return;
     StopSequences();             // the tiles, or the bonus offer's buttons, may still be on their way
     SetVisible("offer", false);  // with every button
-    kDueFromClaim.Forget();      // the overlay owes the payment from now on
+    kDueFromClaim.Forget();      // the overlay owes the payment in its place from now on
     EffectUIManager::Instance().CollectRewards(std::move(payment));
     RunMethod(kCloseSeconds, [this] { Close(); });
 }

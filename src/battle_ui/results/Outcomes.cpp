@@ -1,11 +1,10 @@
 // How the end-of-battle popup opens: what each outcome lists and offers.
 
 #include "battle/flow/Context.h"
-#include "battle/stats/CharacterData.h"
 #include "battle_ui/hud/GameUIManager.h"
+#include "battle_ui/results/BattleRewards.h"
 #include "battle_ui/results/PopupEndgameLandscape.h"
 #include "battle_ui/results/ResultBanner.h"
-#include "engine/storage/Settings.h"
 #include "foundation/Const.h"
 #include "foundation/effects/EffectUIManager.h"
 #include "foundation/language/GameLanguage.h"
@@ -19,19 +18,12 @@ namespace game {
 namespace {
 
 using enum GameResult;
-
-constexpr int kDailyChallengeGold = 1500;
+using Page = PLAYER_STATUS;
 
 constexpr float kTileSize = 150;
 constexpr float kFirstTileSeconds = 0.7f;
 constexpr float kNextTileSeconds = 0.18f;
 constexpr float kTilePopSeconds = 0.35f;
-
-// Endless play lists half of what its level gives. A reward of one stays one: its half, rounded up, rather than a
-// tile of zero that pays nothing.
-int Halved(int value) {
-    return value > 1 ? value / 2 : value;
-}
 
 const char* BannerOf(GameResult outcome) {
     return outcome == WIN ? "victoryObj" : outcome == LOSE ? "defeatObj" : "tiedObj";
@@ -39,62 +31,61 @@ const char* BannerOf(GameResult outcome) {
 
 }  // namespace
 
-// What each outcome records was saved when the result was fixed (battle/flow/Records.cpp); a page only lists.
+// What each outcome records, and what it pays, was saved when the result was fixed (battle/flow/Records.cpp); a
+// page only lists, and its ways out pay in the place of what is owed.
 void PopupEndgameLandscape::ShowVictoryStory(const Level& played) {
-    Open(WIN, played, played.winRewards, "btnJUSTCLAIM");
+    Open(WIN, played, Page::PLAYING_STORY, "btnJUSTCLAIM");
 }
 
 void PopupEndgameLandscape::ShowDefeatStory(const Level& played) {
-    Open(LOSE, played, played.loseRewards, "btnContinue");
+    Open(LOSE, played, Page::PLAYING_STORY, "btnContinue");
 }
 
 void PopupEndgameLandscape::ShowVictoryPvP(const Level& played) {
-    Open(WIN, played, played.winRewards, "btnClaimRewardPvP");
+    Open(WIN, played, Page::PLAYING_PVP, "btnClaimRewardPvP");
 }
 
 void PopupEndgameLandscape::ShowDefeatPvP(const Level& played) {
-    Open(LOSE, played, played.loseRewards, "btnBackToPvP");
+    Open(LOSE, played, Page::PLAYING_PVP, "btnBackToPvP");
     ShowCaption(false);
 }
 
 void PopupEndgameLandscape::ShowTiePvP(const Level& played) {
-    Open(TIE, played, {}, "btnBackToPvP");
+    Open(TIE, played, Page::PLAYING_PVP, "btnBackToPvP");
 }
 
 void PopupEndgameLandscape::ShowVictoryTournament(const Level& played) {
     const bool champion = PvpLevelData::Instance().PlaysFinal();
-    Open(WIN, played, played.winRewards, champion ? "btnClaimRewardTournament" : "btnBackToTournament");
+    Open(WIN, played, Page::PLAYING_TOURNAMENT, champion ? "btnClaimRewardTournament" : "btnBackToTournament");
     ShowCaption(champion);
 }
 
 void PopupEndgameLandscape::ShowDefeatTournament(const Level& played) {
-    Open(LOSE, played, played.loseRewards, "btnBackToTournament");
+    Open(LOSE, played, Page::PLAYING_TOURNAMENT, "btnBackToTournament");
     SetKey("btnBackToTournament", "back_to_tournament");
     ShowCaption(false);
 }
 
 void PopupEndgameLandscape::ShowVictoryCombat(const Level& played) {
-    Open(WIN, played, {GameReward::Gold(kDailyChallengeGold)}, "btnClaimRewardChallenge");
+    Open(WIN, played, Page::PLAYING_DAILY_COMBAT, "btnClaimRewardChallenge");
 }
 
 void PopupEndgameLandscape::ShowDefeatCombat(const Level& played) {
-    Open(LOSE, played, {}, "btnBackToDailyChallenge");
+    Open(LOSE, played, Page::PLAYING_DAILY_COMBAT, "btnBackToDailyChallenge");
 }
 
 void PopupEndgameLandscape::ShowVictoryEndless(const Level& played) {
-    RewardList halved = played.winRewards;
-    for (GameReward& reward : halved) reward.VALUE = Halved(reward.VALUE);
-    Open(WIN, played, std::move(halved), "btnJUSTCLAIM");
+    Open(WIN, played, Page::PLAYING_ENDLESS, "btnJUSTCLAIM");
 }
 
 void PopupEndgameLandscape::ShowDefeatEndless(const Level& played) {
-    Open(LOSE, played, played.loseRewards, "btnContinue");
+    Open(LOSE, played, Page::PLAYING_ENDLESS, "btnContinue");
 }
 
-void PopupEndgameLandscape::Open(GameResult outcome, const Level& played, RewardList earned, std::string_view button) {
+void PopupEndgameLandscape::Open(GameResult outcome, const Level& played, PLAYER_STATUS page, std::string_view button) {
     level = played;
     outcome_ = outcome;
-    rewards = std::move(earned);
+    rewards = BattleRewards(outcome, played, page);
     SCENE = InStory() ? Const::SCENE_SELECT_CHAPTER : Const::SCENE_HOME;
 
     PlayerData::Instance().x2Speed = false;
@@ -124,12 +115,6 @@ void PopupEndgameLandscape::ShowSummary() const {
 }
 
 void PopupEndgameLandscape::SetConfirmReward() {
-    const double earnRate = The<Settings>().GetInt(Const::GOLD_EARN_RATE, 1);
-    for (GameReward& reward : rewards) {
-        if (reward.TYPE != REWARDTYPE::GOLD) continue;
-        const double researched = std::trunc(CharacterData::Instance().PLayingGold(static_cast<float>(reward.VALUE)));
-        reward.VALUE = TruncateToInt((reward.VALUE + researched) * earnRate);
-    }
     ShowTiles("rewardRect", rewards, kFirstTileSeconds);
 }
 

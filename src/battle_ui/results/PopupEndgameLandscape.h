@@ -9,8 +9,8 @@
 
 namespace game {
 
-// The end of a battle. Opening it lists the rewards, the progress having been recorded as the result was fixed;
-// every way out of it pays them, once.
+// The end of a battle. Opening it lists the rewards, the progress having been recorded and the plain claim owed as
+// the result was fixed; every way out of it pays, once, in the place of what is owed.
 class PopupEndgameLandscape : public SingletonPopup<PopupEndgameLandscape> {
 public:
     void ShowVictoryStory(const Level& played);
@@ -33,7 +33,8 @@ private:
     enum class Stage { Listed, BonusOffered, Leaving };
 
     // Outcomes.cpp
-    void Open(GameResult outcome, const Level& played, RewardList earned, std::string_view button);
+    // `page` is the mode whose rules of reward the page follows.
+    void Open(GameResult outcome, const Level& played, PLAYER_STATUS page, std::string_view button);
     void SetConfirmReward();
     void ShowTiles(std::string_view row, const RewardList& listed, float delay) const;
     void ShowSummary() const;

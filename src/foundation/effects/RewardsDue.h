@@ -14,16 +14,23 @@ namespace game {
 struct RewardsDue {
     std::string_view key;
 
+    // What the key still holds is credited first: it can only be what an earlier battle or the last run left owing.
     void Owe(const RewardList& rewards) const;
     void Forget() const;
+
+    // Credits what is owed and forgets it. A list that holds an amount which no reward can be is damage, and is
+    // dropped whole, with a log line.
+    void Pay() const;
 };
 
 // The list that the reward overlay is showing, its random entries drawn.
 inline constexpr RewardsDue kDueFromOverlay{"REWARDS_DUE_OVERLAY"};
-// What a battle's claim pays while its ad bonus waits for an answer.
+// What a battle pays as its plain claim, from the frame that fixes its result until a way out of its end popup pays.
 inline constexpr RewardsDue kDueFromClaim{"REWARDS_DUE_CLAIM"};
 
-// On the app's object: credits, when the app starts, whatever the last run left owing.
+// On the app's object: credits what the last run left owing into the copy of the progress that the player keeps, so
+// as soon as the game starts, or, for a player logged in to an account, once the device's copy is kept (a cloud copy
+// taken instead restarts the game, and what is owed is then paid into it).
 class RewardsDueAtStart : public Component {
 public:
     void OnStart() override;

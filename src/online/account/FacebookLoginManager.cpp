@@ -126,7 +126,12 @@ void FacebookLoginManager::FailLogin() {
 
 void FacebookLoginManager::OnSilentLogin(const BackendAccount& account) {
     const auto check = Guarded(*this, [this](const UserData& cloud) { CheckForConflict(cloud); });
-    PlayFapManager::Instance().GetCustomUserData(facebookID, CloudCopy::SummaryKeys(), check, {});
+    // Without the cloud's answer this run plays on the device's copy, and the question waits for the next start.
+    const auto unasked = Guarded(*this, [this] {
+        cloudUnasked_ = true;
+        NoteWhetherDeviceCopyKept();
+    });
+    PlayFapManager::Instance().GetCustomUserData(facebookID, CloudCopy::SummaryKeys(), check, unasked);
     RunProfileStep(account);
     Log::Info("[FACEBOOK] Facebook Auth ID: {}", facebookID);
 }
@@ -202,16 +207,22 @@ Routine FacebookLoginManager::LogOut(Action onComplete, float patienceSeconds) {
 void FacebookLoginManager::EndSession() {
     The<Backend>().ForgetCredentials();
     The<SocialLogin>().LogOut();
-    deviceCopyChosen_ = false;
+    deviceCopyChosen_ = cloudUnasked_ = false;
     avatarSprite.clear();
     avatarIsLoaded = false;
     avatarChanged.Raise();
+    NoteWhetherDeviceCopyKept();
 }
 
 // The cloud copy.
 
+void FacebookLoginManager::NoteWhetherDeviceCopyKept() const {
+    if (DeviceCopyKept()) deviceCopyKept.Raise();
+}
+
 void FacebookLoginManager::SendFacebookUserData(bool isUpdate, PlayFapManager::UploadAction onEnd) {
     deviceCopyChosen_ = isLoggedIn();
+    NoteWhetherDeviceCopyKept();  // what is paid on it goes with the upload
     synced_.SaveOnDevice();  // the upload sends the saved maps, and the login has entered flags that wait in memory
     PlayFapManager::Instance().SendFacebookUserData(facebookID, isUpdate, std::move(onEnd));
 }

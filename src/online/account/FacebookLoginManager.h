@@ -40,6 +40,12 @@ public:
     // From a login until the device's copy is found or chosen to be the one to keep, saves must leave the cloud alone.
     bool IsCloudCopyProtected() const { return isLoggedIn() && !deviceCopyChosen_; }
 
+    // Whether the device's copy is the one that this run plays on: nobody is logged in, the copies agree or the
+    // player chose the device's, or the cloud could not be asked. Until then the cloud's may yet replace it.
+    bool DeviceCopyKept() const { return !isLoggedIn() || deviceCopyChosen_ || cloudUnasked_; }
+    // Raised as the device's copy comes to be kept, before the full upload that keeping it sends.
+    Event<> deviceCopyKept;
+
     void OnClickFacebookLogin();
 
     // Waits for the last upload, but no longer than `patienceSeconds`.
@@ -72,12 +78,14 @@ private:
     void PublishProfile();
     void FailLogin();
     void ReloadRecords();
+    void NoteWhetherDeviceCopyKept() const;
 
     std::string titleId;
     std::string graphAddress;
     std::string normalSprite;
     SyncedProgress synced_;
     bool deviceCopyChosen_ = false;
+    bool cloudUnasked_ = false;
     Task errorNotice_;
 };
 
