@@ -37,11 +37,14 @@ protected:
         return figure.Union((FieldView() * bar.GetNode().WorldTransform()).Bounds(bar.Area()));
     }
 
-    // At each shape of the window from 4:3 to 21:9, the statue shows, and none of these lies over it.
-    void ExpectInSightBeside(const Goal& statue, std::initializer_list<std::string_view> panels) {
+    // At each shape of the window from 4:3 to 21:9, the statue shows, and none of these lies over it. The camera stays
+    // where it is, or, while the battle runs, comes as near to the statue as the field's end lets it.
+    void ExpectInSightBeside(const Goal& statue, std::initializer_list<std::string_view> panels,
+                             bool lookAtIt = false) {
         for (const Vec2 window : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1600, 900}, Vec2{2100, 900}}) {
             The<Screen>().size = window;
-            play.Step();
+            if (lookAtIt) ScreenMngr::Instance().MoveToAPoint(statue.x);
+            play.Wait(lookAtIt ? 1.2 : 0.1);
             const Rect shown = OnScreen(statue);
             ASSERT_TRUE(shown.Overlaps({Vec2{0}, window})) << "the statue is off the screen at " << window.x;
             for (const std::string_view panel : panels) {
@@ -94,16 +97,14 @@ TEST_F(BattleTutorialsTest, TheFirstBattleAsksForOneThingAtATime) {
 }
 
 // The lesson board and the level's message stand beside the statue at home, and the board beside the enemy's statue
-// once the field is dragged there, as the lesson asks.
+// once the field is dragged there, as the lesson asks, even with the statue in the middle of the screen.
 TEST_F(BattleTutorialsTest, TheBoardAndTheMessageLeaveBothStatuesInSight) {
     FightLesson(1, "TUTORIAL_GAMEPLAY");
     Play("until widget handLeft \n tap btnHelp \n until widget btnUnderstood \n wait 1");
     ExpectInSightBeside(*Game().playerGoal, {"tutorialBoardMessage", "messageObj"});
 
     Play("press btnUnderstood \n until gone btnUnderstood");
-    ScreenMngr::Instance().MoveToEnemyGoal();
-    play.Wait(1.5);
-    ExpectInSightBeside(*Game().enemyGoal, {"tutorialBoardMessage"});
+    ExpectInSightBeside(*Game().enemyGoal, {"tutorialBoardMessage"}, true);
 }
 
 TEST_F(BattleTutorialsTest, TheSecondBattlePaysForTheDefenceThatItAskedForOnce) {
