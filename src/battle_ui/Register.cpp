@@ -1,5 +1,6 @@
 #include "battle_ui/effects/Register.h"
 
+#include "battle_ui/hud/ClearOfStatues.h"
 #include "battle_ui/hud/GameUIManager.h"
 #include "battle_ui/hud/HPPanelManager.h"
 #include "battle_ui/hud/LevelNotice.h"
@@ -22,8 +23,8 @@ namespace game {
 
 void RegisterBattleUi(Catalogue& catalogue) {
     RegisterEffects(catalogue);
-    catalogue.AddComponents<GameUIManager, HPPanelManager, LevelNotice, PlayerUnitOrderBoardUI, PowerDisplay,
-                            TrainButton, ResultBanner>();
+    catalogue.AddComponents<ClearOfStatues, GameUIManager, HPPanelManager, LevelNotice, PlayerUnitOrderBoardUI,
+                            PowerDisplay, TrainButton, ResultBanner>();
     catalogue.AddComponents<BoosterControler, BoosterManager, InstantOfferRow, LaybelTimeActive, PowerupData>();
     catalogue.AddPopup<PopupX2Booster>([] { PopupX2Booster::Instance().Show(); });
     catalogue.AddPopup<PopupPause>([] { PopupPause::Instance().Show(); });

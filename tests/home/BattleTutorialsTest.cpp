@@ -1,5 +1,9 @@
+#include "battle/camera/ScreenMngr.h"
 #include "battle_ui/hud/GameUIManager.h"
+#include "engine/anim/Skeleton.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/player/PlayerData.h"
 #include "home/tutorials/GameUITutorial.h"
@@ -24,6 +28,32 @@ protected:
     }
 
     static int Trained(UnitType type) { return PlayerSide().unitsBuilt[type]; }
+
+    // The statue's figure and its health bar, in screen pixels.
+    static Rect OnScreen(const Goal& statue) {
+        const Node& node = statue.GetNode();
+        const SpriteRenderer& bar = node.Child<SpriteRenderer>("barPivot/bg");
+        const Rect figure = (FieldView() * node.WorldTransform()).Bounds(node.Get<Skeleton>().Bounds());
+        return figure.Union((FieldView() * bar.GetNode().WorldTransform()).Bounds(bar.Area()));
+    }
+
+    // At each shape of the window from 4:3 to 21:9, the statue shows, and none of these lies over it. The camera stays
+    // where it is, or, while the battle runs, comes as near to the statue as the field's end lets it.
+    void ExpectInSightBeside(const Goal& statue, std::initializer_list<std::string_view> panels,
+                             bool lookAtIt = false) {
+        for (const Vec2 window : {Vec2{1024, 768}, Vec2{1280, 720}, Vec2{1600, 900}, Vec2{2100, 900}}) {
+            The<Screen>().size = window;
+            if (lookAtIt) ScreenMngr::Instance().MoveToAPoint(statue.x);
+            play.Wait(lookAtIt ? 1.2 : 0.1);
+            const Rect shown = OnScreen(statue);
+            ASSERT_TRUE(shown.Overlaps({Vec2{0}, window})) << "the statue is off the screen at " << window.x;
+            for (const std::string_view panel : panels) {
+                EXPECT_FALSE(play.Widget(panel).rect.Overlaps(shown)) << panel << " at " << window.x << "x" << window.y;
+            }
+        }
+        The<Screen>().size = {1280, 720};
+        play.Step();
+    }
 
     void ExpectHandOn(std::string_view hand, std::string_view button) {
         play.Until([&] { return play.IsShown(hand); }, hand, 10);
@@ -64,6 +94,17 @@ TEST_F(BattleTutorialsTest, TheFirstBattleAsksForOneThingAtATime) {
     Train("trainMINER", 1);
     EXPECT_EQ(Trained(UnitType::MINER), 4);
     EXPECT_FALSE(play.IsShown("tutorialBoardMessage"));
+}
+
+// The lesson board and the level's message stand beside the statue at home, and the board beside the enemy's statue
+// once the field is dragged there, as the lesson asks, even with the statue in the middle of the screen.
+TEST_F(BattleTutorialsTest, TheBoardAndTheMessageLeaveBothStatuesInSight) {
+    FightLesson(1, "TUTORIAL_GAMEPLAY");
+    Play("until widget handLeft \n tap btnHelp \n until widget btnUnderstood \n wait 1");
+    ExpectInSightBeside(*Game().playerGoal, {"tutorialBoardMessage", "messageObj"});
+
+    Play("press btnUnderstood \n until gone btnUnderstood");
+    ExpectInSightBeside(*Game().enemyGoal, {"tutorialBoardMessage"}, true);
 }
 
 TEST_F(BattleTutorialsTest, TheSecondBattlePaysForTheDefenceThatItAskedForOnce) {

@@ -37,19 +37,24 @@ Json Describe(const WidgetReport& report, const std::vector<CoveringReport>& cov
     return described;
 }
 
-// The widgets, and apart from them every covered reading, the field's among them.
+// The widgets, what the field shows to be read, and every covered reading, the field's among them.
 Json LookAtScreen(const std::string& filter) {
     const std::vector<CoveringReport> coverings = InspectCoverings();
     Json widgets = Json::array();
     for (const WidgetReport& report : InspectWidgets()) {
         if (report.path.find(filter) != std::string::npos) widgets.push_back(Describe(report, coverings));
     }
+    Json field = Json::array();
+    for (const FieldReport& reading : InspectField()) {
+        if (reading.path.find(filter) != std::string::npos)
+            field.push_back({{"name", reading.path}, {"rect", Box(reading.rect)}});
+    }
     Json covered = Json::array();
     for (const CoveringReport& covering : coverings) {
         if (covering.path.find(filter) == std::string::npos) continue;
         covered.push_back({{"name", covering.path}, {"by", covering.over}, {"rect", Box(covering.overlap)}});
     }
-    return Json{{"widgets", widgets}, {"covered", covered}};
+    return Json{{"widgets", widgets}, {"field", field}, {"covered", covered}};
 }
 
 Json Names(const Catalogue::Screens& screens) {

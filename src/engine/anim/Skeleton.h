@@ -37,6 +37,7 @@ public:
     void OnDisable() override;
     void OnUpdate() override;
     void Draw(Painter& painter, const Transform& place, Color tint) override;
+    Rect Area() const override { return Bounds(); }
 
     // Changes to another rig, or back to the start of the same one: no clip, and only the default skin.
     void SetRig(std::string_view name);

@@ -47,11 +47,20 @@ Vec2 CanvasToScreen(Vec2 canvasPoint) {
 }
 
 Vec2 WorldToCanvas(Vec2 worldPoint) {
-    return ScreenToCanvas(FieldView() * worldPoint);
+    return FieldToCanvas() * worldPoint;
 }
 
 Vec2 CanvasToWorld(Vec2 canvasPoint) {
     return FieldView().Inverse() * CanvasToScreen(canvasPoint);
+}
+
+Transform FieldToCanvas() {
+    return CanvasView().Inverse() * FieldView();
+}
+
+Rect CanvasAreaOf(const Renderer& renderer) {
+    const Rect area = renderer.Area();
+    return area.IsEmpty() ? Rect{} : (FieldToCanvas() * renderer.GetNode().WorldTransform()).Bounds(area);
 }
 
 }  // namespace engine

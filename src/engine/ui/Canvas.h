@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Renderer.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -24,5 +25,9 @@ Vec2 ScreenToCanvas(Vec2 screenPoint);
 Vec2 CanvasToScreen(Vec2 canvasPoint);
 Vec2 WorldToCanvas(Vec2 worldPoint);
 Vec2 CanvasToWorld(Vec2 canvasPoint);
+Transform FieldToCanvas();
+
+// Where a renderer of the field draws on the canvas through the camera; empty where that is not known.
+Rect CanvasAreaOf(const Renderer& renderer);
 
 }  // namespace engine

@@ -112,13 +112,21 @@ class Survey {
 public:
     explicit Survey(const Rect& screen) : screen_(screen) {}
 
+    // A figure of the field, such as a statue, counts by the solid pixels of its pieces, as one in a widget does.
     void WalkField() {
-        const Transform toCanvas = CanvasView().Inverse() * FieldView();
         for (const Renderer* renderer : The<Stage>().Readings()) {
             const Node& node = renderer->GetNode();
             if (node.WorldAlpha() * renderer->color.a < kSeenAlpha) continue;
-            const Rect area = (toCanvas * node.WorldTransform()).Bounds(renderer->Area()).Intersection(screen_);
-            Meet({.node = &node, .area = area, .shows = area, .reads = true});
+            Mark mark{.node = &node, .reads = true};
+            if (const auto* figure = dynamic_cast<const Skeleton*>(renderer)) {
+                const Transform place = FieldToCanvas() * node.WorldTransform();
+                for (const ShownPiece& piece : figure->SolidPieces()) {
+                    mark.pieces.push_back({(place * piece.place).Inverse(), piece.area, piece.sprite});
+                }
+                mark.isFigure = true;
+            }
+            mark.area = mark.shows = CanvasAreaOf(*renderer).Intersection(screen_);
+            Meet(mark);
         }
     }
 

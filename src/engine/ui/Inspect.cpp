@@ -1,6 +1,7 @@
 #include "engine/ui/Inspect.h"
 
 #include "engine/render/Font.h"
+#include "engine/render/Stage.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Covers.h"
 #include "engine/ui/HitTest.h"
@@ -108,6 +109,17 @@ std::vector<CoveringReport> InspectCoverings() {
                            .path = PathOf(*covering.shown),
                            .over = PathOf(covering.over->GetNode()),
                            .overlap = CanvasView().Bounds(covering.overlap)});
+    }
+    return reports;
+}
+
+std::vector<FieldReport> InspectField() {
+    std::vector<FieldReport> reports;
+    const Rect screen = Rect::Around(Vec2{0}, CanvasSize());
+    for (const Renderer* renderer : The<Stage>().Readings()) {
+        const Rect area = CanvasAreaOf(*renderer);
+        if (!area.Overlaps(screen)) continue;
+        reports.push_back({.path = PathOf(renderer->GetNode()), .rect = CanvasView().Bounds(area)});
     }
     return reports;
 }

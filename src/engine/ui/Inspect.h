@@ -37,6 +37,15 @@ struct CoveringReport {
 // Each that is covered, once, in drawing order. It draws small copies of the pictures that it meets the first time.
 std::vector<CoveringReport> InspectCoverings();
 
+// A renderer of the field that a player reads, such as a statue's figure or its health bar, that shows on the screen.
+struct FieldReport {
+    std::string path;
+    Rect rect;  // all of it, in screen pixels, though some may lie beyond the screen's edges
+};
+
+// In drawing order.
+std::vector<FieldReport> InspectField();
+
 // Moves the scroll views around `widget`, if the player could, until it shows.
 void ScrollIntoView(const Widget& widget);
 

@@ -1,7 +1,10 @@
 #include <functional>
 
 #include "engine/input/Input.h"
+#include "engine/render/Stage.h"
+#include "engine/scene/Pool.h"
 #include "engine/scene/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Inspect.h"
 #include "engine/ui/layout/Layouts.h"
 #include "engine/ui/widgets/Button.h"
@@ -179,6 +182,35 @@ TEST_F(UiTest, ATextOrPictureIsCoveredOnlyByAnotherThingDrawnOverIt) {
         } else {
             EXPECT_THAT(coverings, testing::IsEmpty());
         }
+        root.Destroy();
+        Step();
+    }
+}
+
+// A figure of the field that a player reads, such as a statue, is covered where a widget lies over its solid pixels,
+// and not where one lies inside the rectangle around it but over none of them. `ui` names it with its place.
+TEST_F(UiTest, AFigureOfTheFieldIsCoveredByWhatLiesOverItsSolidPixels) {
+    files.Write("Art/test/block.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="60">
+        <rect width="60" height="60" fill="#2B2233"/></svg>)");
+    files.Write("Rigs/pair.json", R"({"bones": [{"name": "left", "x": -200}, {"name": "right", "x": 200}],
+        "slots": [{"name": "a", "bone": "left"}, {"name": "b", "bone": "right"}],
+        "skins": {"default": {"slots": {"a": [{"sprite": "test/block"}], "b": [{"sprite": "test/block"}]}}}})");
+    files.Write("Templates/Pair.json",
+                R"({"name": "pair", "components": {"Skeleton": {"rig": "pair", "reading": true}}})");
+    RegisterStageComponents();
+    Spawn("Pair");
+    const std::vector<FieldReport> field = InspectField();
+    ASSERT_EQ(field.size(), 1u);
+    EXPECT_EQ(field[0].path, "Root/pair");
+    EXPECT_GT(field[0].rect.Size().x, 400 * CanvasView().xAxis.x);
+
+    const std::pair<std::string_view, bool> cases[] = {{"200 0", true}, {"0 0", false}, {"700 0", false}};
+    for (int index = 0; const auto& [at, covered] : cases) {
+        SCOPED_TRACE(at);
+        Node& root =
+            Build(fmt::format("OverFigure{}", index++),
+                  fmt::format(R"(<Canvas><Group name="cover" style="panel" size="200 200" at="{}"/></Canvas>)", at));
+        EXPECT_EQ(InspectCoverings().size(), covered ? 1u : 0u);
         root.Destroy();
         Step();
     }
