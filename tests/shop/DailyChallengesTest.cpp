@@ -108,6 +108,17 @@ TEST_F(DailyChallengesTest, TheExtraPlayOfferedBeforeMidnightStartsTheNewDaysFre
     EXPECT_EQ(Saved().GetInt("watch_video_confirm"), 0) << "a free play brings no advantage";
 }
 
+// A list left open over midnight shows the new day's plays as the day begins, where the day's were all taken.
+TEST_F(DailyChallengesTest, AListLeftOpenOverMidnightOffersTheNewDaysPlays) {
+    Open(12, 3, 2);
+    Play("expect shown combat/btnLockObj \n expect shown survival/btnPlayVideoObj \n clock 2026-03-11T00:00:00");
+    Play(R"(wait 2
+            expect shown combat/btnPlayObj
+            expect text combat/btnPlayObj/tvCount == "Play 2/2"
+            expect shown survival/btnPlayObj
+            expect hidden survival/btnPlayVideoObj)");
+}
+
 TEST_F(DailyChallengesTest, AFreePlayNeedsTheFourthLevelAndStartsTheBattleCounted) {
     Open(3, 0);
     Play(

@@ -46,6 +46,10 @@ void ItemDailyChallenge::OnCreate() {
     OnTap(listButtons[kPlay], [this] { OnPlayClick(); });
     OnTap(listButtons[kVideo], [this] { OnPlayVideoClick(); });
     SetInfo();
+    // A list left open over midnight shows the new day's plays as the day begins.
+    GlobalSetting::Instance().EvtCounttime.Subscribe(*this, [this] {
+        if (StartOfDay(Now()) != shownDay_) SetInfo();
+    });
 }
 
 std::string ItemDailyChallenge::CounterKey(PLAYER_STATUS status) {
@@ -60,6 +64,7 @@ bool ItemDailyChallenge::IsPvp() const {
 
 // A button whose story level is still to come looks it, and a tap says which level opens it.
 void ItemDailyChallenge::SetInfo() {
+    shownDay_ = StartOfDay(Now());
     SetGreyed(listButtons[kPlay], !IsPlayOpen());
     SetGreyed(listButtons[kVideo], !GlobalSetting::HighestLevelRequirement(kVideoPlayUnlockLevel));
     countStr = CounterKey(status);

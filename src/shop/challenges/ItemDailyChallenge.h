@@ -47,6 +47,7 @@ private:
 
     PLAYER_STATUS status = PLAYER_STATUS::NONE;
     std::string countStr;
+    DateTime shownDay_;  // the day whose plays are shown
     std::array<const char*, 4> listButtons{"btnPlayObj", "btnPlayVideoObj", "btnLockObj", "btnComingSoonObj"};
 };
 
