@@ -1,7 +1,9 @@
 #include "engine/ui/PointerRouter.h"
 
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/layout/Arrange.h"
 #include "engine/ui/widgets/Control.h"
 #include "engine/ui/widgets/ScrollView.h"
 
@@ -18,6 +20,7 @@ void PointerRouter::Route(const Pointer& pointer) {
     const auto gesture = gestures_.find(pointer.id);
     if (gesture == gestures_.end()) return;
     EndPressIfScrolled(gesture->second);
+    EndPressIfLaidOutElsewhere(gesture->second);
     Move(gesture->second, pointer);
     if (pointer.ended) End(gestures_.extract(gesture).mapped(), pointer);
 }
@@ -34,6 +37,7 @@ PointerRouter::Gesture PointerRouter::Begin(const Pointer& pointer) {
     gesture.scrollsAtPress = ScrollsAround(gesture);
     if (Control* control = Control::Behind(hit); control && control->Responds()) {
         gesture.control = control;
+        gesture.laidOutAtPress = LaidOutPlaces(*control);
         gesture.heldFrame = control->GetNode().WorldTransform();
         control->OnPress(gesture.lastPoint);
     }
@@ -52,8 +56,7 @@ void PointerRouter::Move(Gesture& gesture, const Pointer& pointer) {
         if (!view || !view->CanMove() || std::abs(travelled[view->Axis()]) < kDragThreshold) continue;
         gesture.dragged = view;
         view->DragBy(step);
-        if (const Handle<Control> control = std::exchange(gesture.control, {})) control->OnRelease(false);
-        return;
+        return EndPressWithoutTap(gesture);
     }
 }
 
@@ -75,13 +78,31 @@ unsigned PointerRouter::ScrollsAround(const Gesture& gesture) {
 }
 
 void PointerRouter::EndPressIfScrolled(Gesture& gesture) {
-    if (!gesture.control || ScrollsAround(gesture) == gesture.scrollsAtPress) return;
+    if (gesture.control && ScrollsAround(gesture) != gesture.scrollsAtPress) EndPressWithoutTap(gesture);
+}
+
+// The layout gives each node its home and tweens move it from there, so the homes from the control up to its canvas
+// change with the layout alone.
+std::vector<Vec2> PointerRouter::LaidOutPlaces(const Control& control) {
+    LayOutAround(control.GetNode());
+    std::vector<Vec2> homes;
+    for (const Node* node = &control.GetNode(); node && !node->Find<Canvas>(); node = node->Parent()) {
+        homes.push_back(node->home);
+    }
+    return homes;
+}
+
+void PointerRouter::EndPressIfLaidOutElsewhere(Gesture& gesture) {
+    if (gesture.control && LaidOutPlaces(*gesture.control) != gesture.laidOutAtPress) EndPressWithoutTap(gesture);
+}
+
+void PointerRouter::EndPressWithoutTap(Gesture& gesture) {
     if (const Handle<Control> control = std::exchange(gesture.control, {})) control->OnRelease(false);
 }
 
 // A control may move under a finger that holds still, as the buttons of a popup do while it grows in: the release
 // is judged where it lies on the control, not where the control has gone. A finger that slid off still misses, and
-// a list that scrolled has ended the press before this.
+// a list that scrolled or a layout that moved the control has ended the press before this.
 Vec2 PointerRouter::ReleaseOnControl(const Gesture& gesture, const Control& control, const Pointer& pointer) {
     const Vec2 onControl = gesture.heldFrame.Inverse() * ScreenToCanvas(pointer.position);
     return CanvasToScreen(control.GetNode().WorldTransform() * onControl);

@@ -23,8 +23,9 @@ private:
         std::vector<Handle<ScrollView>> around;  // innermost first
         Handle<ScrollView> dragged;
         Vec2 lastPoint{0};
-        Transform heldFrame;          // the control's place on the canvas when it was pressed
-        unsigned scrollsAtPress = 0;  // how often the lists around the control had scrolled by its press
+        Transform heldFrame;               // the control's place on the canvas when it was pressed
+        std::vector<Vec2> laidOutAtPress;  // where the layout had put the control and what holds it, by its press
+        unsigned scrollsAtPress = 0;       // how often the lists around the control had scrolled by its press
     };
 
     static Gesture Begin(const Pointer& pointer);
@@ -36,7 +37,15 @@ private:
     static unsigned ScrollsAround(const Gesture& gesture);
     static void EndPressIfScrolled(Gesture& gesture);
 
-    // Where the finger lifts, carried along with the control since it was pressed.
+    // So is a press whose control its container has put elsewhere: a row that closes up, a list, any new layout. The
+    // control's own motion, a tween on it or on what holds it, as a popup grows or slides in, does not end it.
+    static std::vector<Vec2> LaidOutPlaces(const Control& control);
+    static void EndPressIfLaidOutElsewhere(Gesture& gesture);
+
+    // The control hears that the finger has gone, and the rest of the gesture is the lists' alone.
+    static void EndPressWithoutTap(Gesture& gesture);
+
+    // Where the finger lifts, carried along with the control's own motion since it was pressed.
     static Vec2 ReleaseOnControl(const Gesture& gesture, const Control& control, const Pointer& pointer);
 
     std::map<int, Gesture> gestures_;

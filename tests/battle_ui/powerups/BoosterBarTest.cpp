@@ -157,5 +157,19 @@ TEST_F(BoosterBar, NothingIsSpentOnceTheResultIsFixed) {
     EXPECT_EQ(powerup->Amount(), 1);
 }
 
+// The bar closes up once a power-up's last is spent. A press in the next frame, on the one beside it, spends nothing:
+// the finger lifts over the one after, where the bar has put neither.
+TEST_F(BoosterBar, APressAsTheBarClosesUpSpendsNothing) {
+    Play(R"(set power_up [0,0,0,0,0,0,0,1,0,0,0,0,2,0,0,0,1,1,0,0]
+        level 7
+        press btnUnderstood
+        press btnSwicth)");
+    const Vec2 beside = play.Widget("Booster16").rect.Centre();
+    play.Tap("Booster7");
+    play.Tap(beside);
+    play.Wait(1);
+    Play(R"(expect key power_up == "[0,0,0,0,0,0,0,0,0,0,0,0,2,0,0,0,1,1,0,0]")");
+}
+
 }  // namespace
 }  // namespace game

@@ -325,6 +325,52 @@ TEST_F(UiTest, APressEndsOnceItsListScrollsButNotAsItsPopupGrows) {
     }
 }
 
+// A press is over once its container puts its control elsewhere, as a bar of buttons does when it closes up over one
+// that is gone: the finger lifts over the next button, and neither takes the tap. The control's own motion, and its
+// popup's as it grows or slides in, carries the release along.
+TEST_F(UiTest, APressEndsOnceALayoutMovesItsControlButNotAsItsPopupMoves) {
+    Node& root = Build("Bar", R"(<Canvas><Group name="frame" size="1600 900">
+        <Row name="bar" size="1000 100" gap="10" align="0 0.5">
+            <Button name="a" size="100"/><Button name="b" size="100"/><Button name="c" size="100"/>
+        </Row></Group></Canvas>)");
+    std::string tapped;
+    for (const char* name : {"a", "b", "c"}) root.Child<Button>(name).OnTap(root, [&tapped, name] { tapped += name; });
+    Node& frame = root.Child("frame");
+    Node& a = root.Child("a");
+    Node& b = root.Child("b");
+    struct Case {
+        const char* meanwhile;
+        std::function<void()> act;
+        const char* tapped;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, "b"},
+        {"the popup grows", [&] { frame.scale = Vec2{1.2f}; }, "b"},
+        {"the popup slides in", [&] { frame.position.x = 300; }, "b"},
+        {"the button bobs", [&] { b.position.y = 40; }, "b"},
+        {"the bar closes up", [&] { a.SetActive(false); }, ""},
+        {"a button before it grows", [&] { a.Get<Widget>().width = 300; }, ""},
+    };
+    for (const Case& test : cases) {
+        frame.scale = Vec2{1};
+        frame.position.x = b.position.y = 0;
+        a.SetActive(true);
+        a.Get<Widget>().width = 100;
+        Step();
+        tapped.clear();
+        const Rect rect = Inspect(b.Get<Button>()).rect;
+        const Vec2 middle = rect.min + (rect.max - rect.min) / 2.0F;
+        The<Input>().Press(middle);
+        Step();
+        test.act();
+        Step();
+        Inspect(frame.Get<Widget>());  // lays the bar out anew, as drawing a frame does
+        The<Input>().Release(middle);
+        Step();
+        EXPECT_EQ(tapped, test.tapped) << test.meanwhile;
+    }
+}
+
 // Cards in sections, each section short enough to fit the view: a list set to a place that cuts a card starts with
 // that card or the next, whichever starts nearer, never with the whole section, and one whose edge falls between two
 // cards stays where it was set.
