@@ -1,9 +1,6 @@
 #include "battle_ui/hud/ClearOfStatues.h"
 
-#include <algorithm>
-#include <optional>
-#include <vector>
-
+#include "battle_ui/hud/ClearPlace.h"
 #include "engine/render/Stage.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Widget.h"
@@ -11,60 +8,53 @@
 namespace game {
 namespace {
 
-struct Span {
-    float from = 0, to = 0;
-
-    bool Meets(const Span& other) const { return from < other.to && to > other.from; }
-};
-
-// What the field shows to be read across the rows that `area` takes, each widened by `gap`, as spans along x.
-std::vector<Span> TakenBeside(const Rect& area, float gap) {
-    std::vector<Span> taken;
+// What the field shows to be read, each widened by `gap`.
+std::vector<Rect> Taken(float gap) {
+    std::vector<Rect> taken;
     for (const Renderer* reading : The<Stage>().Readings()) {
         const Rect shown = CanvasAreaOf(*reading);
-        if (shown.IsEmpty() || shown.max.y + gap <= area.min.y || shown.min.y - gap >= area.max.y) continue;
-        taken.push_back({shown.min.x - gap, shown.max.x + gap});
+        if (!shown.IsEmpty()) taken.push_back({shown.min - gap, shown.max + gap});
     }
     return taken;
-}
-
-// The shift along x that leaves `home` clear of every taken span and inside `screen`: none if it is clear where it
-// stands, or else the one nearest to `now`. Only the places that just touch a span's either side can be nearest.
-float ClearShift(const Span& home, const std::vector<Span>& taken, const Span& screen, float now) {
-    const auto isClear = [&](float shift) {
-        const Span moved{home.from + shift, home.to + shift};
-        const bool onScreen = shift == 0 || (moved.from >= screen.from && moved.to <= screen.to);
-        return onScreen && std::ranges::none_of(taken, [&](const Span& span) { return span.Meets(moved); });
-    };
-    if (isClear(0)) return 0;
-    std::optional<float> nearest;
-    for (const Span& span : taken) {
-        for (const float shift : {span.from - home.to, span.to - home.from}) {
-            if (isClear(shift) && (!nearest || std::abs(shift - now) < std::abs(*nearest - now))) nearest = shift;
-        }
-    }
-    return nearest.value_or(0);
 }
 
 }  // namespace
 
 void ClearOfStatues::Configure(const Config& fields) {
     fields.ReadOptional("gap", gap_);
+    fields.ReadOptional("top", top_);
+    fields.ReadOptional("face", faceName_);
+    fields.ReadOptional("smallest", smallest_);
 }
 
 void ClearOfStatues::OnCreate() {
-    homeX_ = GetNode().position.x;
+    home_ = GetNode().position;
+    if (faceName_.empty()) {
+        smallest_ = 1;
+    } else if (Node* face = GetNode().FindChild(faceName_)) {
+        face_ = *face;
+    } else {
+        Log::Warning("[UI] ClearOfStatues on {} has no face {}: it keeps its size", GetNode().Path(), faceName_);
+        smallest_ = 1;
+    }
 }
 
-// Judged at full size, so that it does not wander while it grows in or shrinks away.
+// Judged at full size, so that it does not wander while it grows in or shrinks away. Where no size finds room, it
+// keeps the place that it found last.
 void ClearOfStatues::StepAside() {
     Node& node = GetNode();
     const Widget& widget = node.Get<Widget>();
-    const float now = node.position.x - homeX_;
-    const Vec2 home = widget.CanvasPosition() - Vec2{now, 0};
-    const Rect area{home + widget.Box().min, home + widget.Box().max};
-    const float edge = CanvasSize().x / 2 - gap_;
-    node.position.x = homeX_ + ClearShift({area.min.x, area.max.x}, TakenBeside(area, gap_), {-edge, edge}, now);
+    const Vec2 now = node.position - home_;
+    const Vec2 origin = widget.CanvasPosition() - now;
+    const Rect home{origin + widget.Box().min, origin + widget.Box().max};
+    const Vec2 half = CanvasSize() / 2.0f;
+    const ClearRoom room{.taken = Taken(gap_),
+                         .screen = {Vec2{-half.x + gap_, -half.y + gap_}, Vec2{half.x - gap_, half.y - top_ - gap_}},
+                         .smallest = smallest_};
+    const std::optional<ClearPlace> place = FindClearPlace(home, origin, room, now);
+    if (!place) return;
+    node.position = home_ + place->shift;
+    if (face_) face_->scale = Vec2{place->scale};
 }
 
 }  // namespace game

@@ -29,6 +29,9 @@ void NewTutorialManager::OnLateUpdate() {
         PointAt(*handLeft, button.IsActive() ? button.Get<Widget>("") : hud.Get<Widget>("btnSwicth"));
     }
     if (handRight->IsVisible()) PointAt(*handRight, hud.OrderButton(rightTarget_));
+    // The order board of a unit picked out opens over the orders, where the hand would lie over its own buttons: the
+    // hand waits unseen until the board closes, and the order that it asks for stays lit beneath.
+    handRight->GetNode().alpha = hud.IsVisible("orderBoard/content") ? 0 : 1;
 }
 
 void NewTutorialManager::BlockAllOrders() {
