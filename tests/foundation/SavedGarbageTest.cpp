@@ -100,6 +100,7 @@ constexpr const char* kSavedKeys[] = {
     "TOURNAMENT",
     "REWARDS_DUE_CLAIM",
     "REWARDS_DUE_OVERLAY",
+    "REWARDS_DUE_WAITING_0",
     "conquer_player_1",
     "conquer_player_2",
     "conquer_player_3",

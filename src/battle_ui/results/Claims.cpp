@@ -103,8 +103,8 @@ void PopupEndgameLandscape::Claim(int rate, bool quit) {
     // The plain claim stays owed while the bonus waits for an answer, which may never come.
     if (!quit) return OfferAdBonus();
     if (totalValue > 0) return PayAndLeave(std::move(claimed));
+    // Nothing to pay, and so nothing was owed: what the claim's key may hold is another battle's, and stays owed.
     stage_ = Stage::Leaving;
-    kDueFromClaim.Forget();  // nothing to pay, and nothing should have been owed
     Close();
 }
 

@@ -103,7 +103,7 @@ void CollectReward::ShowCollect(RewardList lst, Action onComplete) {
     owed_ = Drawn(lst);
     kDueFromOverlay.Owe(*owed_);
     onComplete_.push_back(std::move(onComplete));
-    if (GetNode().IsDestroyed()) return Settle();
+    if (GetNode().IsDestroyed()) return CutShort();
     SetVisible("", true);
     StartRoutine(ShowingConfirmRewards());
 }
@@ -118,6 +118,12 @@ void CollectReward::Settle() {
     if (!rewards) return;
     kDueFromOverlay.Forget();  // first: crediting raises events, whose listeners may hand over the next list to owe
     Claim(*rewards);
+}
+
+// At the end of the app the scene goes first, so the login manager still tells whether what is owed waits.
+void CollectReward::CutShort() {
+    if (!DuesWait()) return Settle();
+    if (std::exchange(owed_, std::nullopt)) kDueFromOverlay.SetAside();
 }
 
 // The overlay lies over every popup. Its backdrop hides the one waiting below, so the ribbon is gone before the

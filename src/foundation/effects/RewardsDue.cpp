@@ -53,8 +53,12 @@ bool CanBeReward(const GameReward& reward) {
 
 void RewardsDue::Owe(const RewardList& rewards) const {
     if (The<Settings>().HasKey(key)) {
-        Log::Info("[REWARD] Crediting what was still owing under {} before owing more", key);
-        Pay();
+        if (DuesWait()) {
+            SetAside();
+        } else {
+            Log::Info("[REWARD] Crediting what was still owing under {} before owing more", key);
+            Pay();
+        }
     }
     SavedJson{key}.Save(ToJson(rewards));
 }
@@ -75,16 +79,52 @@ void RewardsDue::Pay() const {
     CollectReward::Claim(CollectReward::Drawn(*rewards));
 }
 
+namespace {
+
+// Each list that waits has a key of its own, numbered from 0, so that each is judged on its own when it is paid.
+constexpr std::string_view kWaitingPrefix = "REWARDS_DUE_WAITING_";
+
+std::string WaitingKey(int number) {
+    return fmt::format("{}{}", kWaitingPrefix, number);
+}
+
+// Oldest first. Crediting raises events, whose listeners may set aside more, which goes to the first free number.
+void PayWaiting() {
+    for (int number = 0; The<Settings>().HasKey(WaitingKey(number)); ++number) {
+        const std::string waiting = WaitingKey(number);
+        RewardsDue{waiting}.Pay();
+    }
+}
+
+}  // namespace
+
+bool DuesWait() {
+    const FacebookLoginManager* login = FacebookLoginManager::Existing();
+    return login && !login->DeviceCopyKept();
+}
+
+void RewardsDue::SetAside() const {
+    Settings& settings = The<Settings>();
+    if (!settings.HasKey(key)) return;
+    int free = 0;
+    while (settings.HasKey(WaitingKey(free))) ++free;
+    Log::Info("[REWARD] What was owing under {} waits for the copy of the progress that is kept", key);
+    settings.SetString(WaitingKey(free), settings.GetString(key));
+    Forget();
+}
+
 void RewardsDueAtStart::OnStart() {
-    const auto payAll = [] {
-        for (const RewardsDue& due : {kDueFromOverlay, kDueFromClaim}) due.Pay();
-    };
     FacebookLoginManager* login = FacebookLoginManager::Existing();
-    if (!login || login->DeviceCopyKept()) return payAll();
-    login->deviceCopyKept.Subscribe(*this, [this, login, payAll] {
-        login->deviceCopyKept.Unsubscribe(*this);
-        payAll();
-    });
+    if (DuesWait()) {
+        // The battles and the overlay of this run owe under these keys; only what they hold of their own may go.
+        for (const RewardsDue& due : {kDueFromOverlay, kDueFromClaim}) due.SetAside();
+    } else {
+        PayWaiting();
+        for (const RewardsDue& due : {kDueFromOverlay, kDueFromClaim}) due.Pay();
+    }
+    // What is under way in this run pays by its own hand, into the device's copy once it is kept, and what waits
+    // is paid then; a later login that leaves the question open again sets more aside, for the next keeping.
+    if (login) login->deviceCopyKept.Subscribe(*this, [] { PayWaiting(); });
 }
 
 }  // namespace game
