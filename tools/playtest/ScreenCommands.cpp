@@ -4,6 +4,7 @@
 
 #include "foundation/Catalogue.h"
 #include "foundation/GlobalSetting.h"
+#include "foundation/popups/PopupManager.h"
 #include "playtest/Interpreter.h"
 #include "playtest/Monkey.h"
 
@@ -63,6 +64,12 @@ Json Names(const Catalogue::Screens& screens) {
     return names;
 }
 
+// Every open popup has come in and ended its own sequences, so that a picture shows it as a player sees it settled.
+bool PopupsAtRest() {
+    const PopupManager* root = PopupManager::Preload();
+    return !root || root->IsAtRest();
+}
+
 // A control counts as there only once a tap would reach it.
 bool IsReady(const Playthrough& play, const std::string& name) {
     const auto matches = play.Matches(name);
@@ -103,6 +110,10 @@ void AddWaiting(Interpreter& interpreter, Playthrough& play) {
     addUntil("popup", [&](const std::string& name) { return play.HasPopup(name); });
     addUntil("widget", [&](const std::string& name) { return IsReady(play, name); });
     addUntil("gone", [&](const std::string& name) { return !play.HasPopup(name) && !play.IsShown(name); });
+    interpreter.Add("until rest", [&](Words& words) {
+        const double limit = words.NumberOr(Playthrough::kPatienceSeconds);
+        return Json{{"seconds", play.Until([] { return PopupsAtRest(); }, "rest of the popups", limit)}};
+    });
 }
 
 void AddTouching(Interpreter& interpreter, Playthrough& play) {

@@ -1,5 +1,6 @@
 #include "engine/scene/Task.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "engine/scene/World.h"
@@ -56,6 +57,14 @@ void Scheduler::Advance() {
         if (job->IsRunning()) job->Advance();
     }
     std::erase_if(jobs_, [](const auto& job) { return !job->IsRunning(); });
+}
+
+bool Scheduler::HasSettlingWork(std::span<const Owner* const> owners) const {
+    const auto settling = [owners](const std::shared_ptr<Job>& job) {
+        return job->IsRunning() && job->Settles() &&
+               std::ranges::any_of(owners, [&job](const Owner* owner) { return job->BelongsTo(*owner); });
+    };
+    return std::ranges::any_of(jobs_, settling) || std::ranges::any_of(newJobs_, settling);
 }
 
 void Scheduler::Clear() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/Owner.h"
@@ -17,6 +18,10 @@ public:
     virtual bool IsRunning() const { return !stopped_ && life_.LastsForWork(); }
     virtual void Advance() = 0;
     void Stop() { stopped_ = true; }
+
+    // False for work that never ends by itself, such as a tween that repeats for ever: it is not on its way anywhere.
+    virtual bool Settles() const { return true; }
+    bool BelongsTo(const Owner& owner) const { return life_.BelongsTo(owner); }
 
 protected:
     Life life_;
@@ -58,6 +63,9 @@ public:
     void AdmitNewJobs();
     void Advance();
     void Clear();
+
+    // Whether any of `owners` has running work that will end by itself.
+    bool HasSettlingWork(std::span<const Owner* const> owners) const;
 
 private:
     std::vector<std::shared_ptr<Job>> jobs_;
