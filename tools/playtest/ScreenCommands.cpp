@@ -110,9 +110,17 @@ void AddWaiting(Interpreter& interpreter, Playthrough& play) {
     addUntil("popup", [&](const std::string& name) { return play.HasPopup(name); });
     addUntil("widget", [&](const std::string& name) { return IsReady(play, name); });
     addUntil("gone", [&](const std::string& name) { return !play.HasPopup(name) && !play.IsShown(name); });
+    // A popup that closes on its own before it rests would leave nothing of it to be seen, so that is a failure too.
     interpreter.Add("until rest", [&](Words& words) {
         const double limit = words.NumberOr(Playthrough::kPatienceSeconds);
-        return Json{{"seconds", play.Until([] { return PopupsAtRest(); }, "rest of the popups", limit)}};
+        const std::vector<std::string> open = play.Popups();
+        const auto atRest = [&] {
+            for (const std::string& name : open) {
+                if (!play.HasPopup(name)) throw PlayError(fmt::format("{} closed before it came to rest", name));
+            }
+            return PopupsAtRest();
+        };
+        return Json{{"seconds", play.Until(atRest, "rest of the popups", limit)}};
     });
 }
 

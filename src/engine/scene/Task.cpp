@@ -35,6 +35,10 @@ void Task::Stop() {
     if (const auto job = job_.lock()) job->Stop();
 }
 
+void Task::MarkAsTimer() const {
+    if (const auto job = job_.lock()) job->MarkAsTimer();
+}
+
 Deadline::Deadline(double seconds, Timing timing)
     : timing_(timing), moment_(World::Current().time.On(timing) + seconds) {}
 
@@ -61,7 +65,7 @@ void Scheduler::Advance() {
 
 bool Scheduler::HasSettlingWork(std::span<const Owner* const> owners) const {
     const auto settling = [owners](const std::shared_ptr<Job>& job) {
-        return job->IsRunning() && job->Settles() &&
+        return job->KeepsFromRest() &&
                std::ranges::any_of(owners, [&job](const Owner* owner) { return job->BelongsTo(*owner); });
     };
     return std::ranges::any_of(jobs_, settling) || std::ranges::any_of(newJobs_, settling);

@@ -137,12 +137,13 @@ TEST_F(LifetimeTest, EndingTheWorkOfANodeEndsWhatItAndItsPartsHadUnderWay) {
 }
 
 // A node comes to rest once the work of it and of what lies below it that ends by itself has ended; what goes on for
-// ever, or belongs to others, does not hold it.
+// ever, a timer, or the work of others does not hold it.
 TEST_F(LifetimeTest, ANodeIsAtRestOnceItsWorkAndItsPartsWorkThatEndsHasEnded) {
     auto& owner = Spawn<Diarist>("Thing");
     Node& part = owner.GetNode().AddChild("part");
     Node& other = world.Scene().AddChild("other");
     Tween(owner, 1).ScaleTo(part, 2).Yoyo();
+    owner.Delay(10, [] {}).MarkAsTimer();
     Tween(other, 5).MoveXTo(other, 10);
     EXPECT_TRUE(owner.GetNode().IsAtRest());
 
