@@ -184,6 +184,14 @@ TEST_F(GiftsTest, HourGiftsLeftOpenOverMidnightStartTheNewDay) {
             expect shown hourGift0/btnVideo)");
 }
 
+// Set back a day while open, the countdown counts to the end of the day that the clock reads, and turns over there.
+TEST_F(GiftsTest, HourGiftsSetBackADayCountToThatDaysMidnight) {
+    StartOn("2026-01-05T23:58:00");
+    Play("open PopupHourGifts\nwait 1\nclock 2026-01-04T23:58:00\nwait 2");
+    Play("expect text tvTimeHourGift has \"00:01:5\"");
+    Play("wait 120\nexpect text tvTimeHourGift has \"23:5\"");
+}
+
 // Left open over midnight after the day's claim, the calendar opens the next day's cell as its countdown ends.
 TEST_F(GiftsTest, TheWeeklyGiftsLeftOpenOverMidnightOfferTheNextDay) {
     StartOn("2026-03-02T23:59:30");

@@ -4,6 +4,7 @@
 
 #include "foundation/Catalogue.h"
 #include "foundation/GlobalSetting.h"
+#include "foundation/popups/PopupManager.h"
 #include "playtest/Interpreter.h"
 #include "playtest/Monkey.h"
 
@@ -63,6 +64,12 @@ Json Names(const Catalogue::Screens& screens) {
     return names;
 }
 
+// Every open popup has come in and ended its own sequences, so that a picture shows it as a player sees it settled.
+bool PopupsAtRest() {
+    const PopupManager* root = PopupManager::Preload();
+    return !root || root->IsAtRest();
+}
+
 // A control counts as there only once a tap would reach it.
 bool IsReady(const Playthrough& play, const std::string& name) {
     const auto matches = play.Matches(name);
@@ -103,6 +110,18 @@ void AddWaiting(Interpreter& interpreter, Playthrough& play) {
     addUntil("popup", [&](const std::string& name) { return play.HasPopup(name); });
     addUntil("widget", [&](const std::string& name) { return IsReady(play, name); });
     addUntil("gone", [&](const std::string& name) { return !play.HasPopup(name) && !play.IsShown(name); });
+    // A popup that closes on its own before it rests would leave nothing of it to be seen, so that is a failure too.
+    interpreter.Add("until rest", [&](Words& words) {
+        const double limit = words.NumberOr(Playthrough::kPatienceSeconds);
+        const std::vector<std::string> open = play.Popups();
+        const auto atRest = [&] {
+            for (const std::string& name : open) {
+                if (!play.HasPopup(name)) throw PlayError(fmt::format("{} closed before it came to rest", name));
+            }
+            return PopupsAtRest();
+        };
+        return Json{{"seconds", play.Until(atRest, "rest of the popups", limit)}};
+    });
 }
 
 void AddTouching(Interpreter& interpreter, Playthrough& play) {

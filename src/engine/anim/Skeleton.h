@@ -63,6 +63,7 @@ public:
     float ClipLength(std::string_view clip) const;  // 0 for an unknown one
     std::string_view CurrentClip() const;           // empty when there is none
     bool IsPlaying() const { return track_.clip && !finished_; }
+    bool IsSettling() const override { return IsPlaying() && !playback_.loop; }
 
     // Lights the figure up for a moment, as when it is hit.
     void Flash();

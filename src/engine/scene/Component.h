@@ -31,6 +31,10 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
+    // Whether it is on its way to a rest of its own, as a clip that plays to its end is. Looping motion never rests,
+    // so it does not count.
+    virtual bool IsSettling() const { return false; }
+
     Node& GetNode() const { return *node_; }
     bool IsActive() const { return active_; }
 

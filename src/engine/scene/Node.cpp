@@ -159,6 +159,24 @@ void Node::EndSubtreeWork() {
     }
 }
 
+void Node::CollectOwners(std::vector<const Owner*>& owners) const {
+    owners.push_back(this);
+    for (const auto& component : components_) owners.push_back(component.get());
+    for (const auto& child : children_) child->CollectOwners(owners);
+}
+
+bool Node::HasSettlingComponent() const {
+    const auto settling = [](const auto& component) { return component->IsActive() && component->IsSettling(); };
+    return std::ranges::any_of(components_, settling) ||
+           std::ranges::any_of(children_, [](const auto& child) { return child->HasSettlingComponent(); });
+}
+
+bool Node::IsAtRest() const {
+    std::vector<const Owner*> owners;
+    CollectOwners(owners);
+    return !World::Current().scheduler.HasSettlingWork(owners) && !HasSettlingComponent();
+}
+
 void Node::DestroyChildren() {
     std::vector<Node*> doomed;
     for (const auto& child : children_) doomed.push_back(child.get());

@@ -67,6 +67,10 @@ public:
     // it. The nodes and their subscriptions live on.
     void EndSubtreeWork();
 
+    // Nothing of it or below it is on its way: no routine, tween or delayed call that will end by itself, and no
+    // active component settling (IsSettling). What loops for ever does not keep it from rest.
+    bool IsAtRest() const;
+
     // Lifts the node out of its scene, so that it outlives scene loads.
     void KeepAcrossScenes();
 
@@ -106,6 +110,8 @@ private:
     void Attach(std::unique_ptr<Component> component, bool updates, bool updatesLate);
     std::unique_ptr<Node> Detach();
     std::vector<Node*> Subtree();
+    void CollectOwners(std::vector<const Owner*>& owners) const;
+    bool HasSettlingComponent() const;
     void RefreshActive();
     void SetSubtreeResting(bool resting);
     [[noreturn]] void ThrowMissing(std::string_view what) const;

@@ -1,5 +1,6 @@
 #include "engine/scene/Task.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "engine/scene/World.h"
@@ -34,6 +35,10 @@ void Task::Stop() {
     if (const auto job = job_.lock()) job->Stop();
 }
 
+void Task::MarkAsTimer() const {
+    if (const auto job = job_.lock()) job->MarkAsTimer();
+}
+
 Deadline::Deadline(double seconds, Timing timing)
     : timing_(timing), moment_(World::Current().time.On(timing) + seconds) {}
 
@@ -56,6 +61,14 @@ void Scheduler::Advance() {
         if (job->IsRunning()) job->Advance();
     }
     std::erase_if(jobs_, [](const auto& job) { return !job->IsRunning(); });
+}
+
+bool Scheduler::HasSettlingWork(std::span<const Owner* const> owners) const {
+    const auto settling = [owners](const std::shared_ptr<Job>& job) {
+        return job->KeepsFromRest() &&
+               std::ranges::any_of(owners, [&job](const Owner* owner) { return job->BelongsTo(*owner); });
+    };
+    return std::ranges::any_of(jobs_, settling) || std::ranges::any_of(newJobs_, settling);
 }
 
 void Scheduler::Clear() {

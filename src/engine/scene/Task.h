@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/Owner.h"
@@ -18,11 +19,20 @@ public:
     virtual void Advance() = 0;
     void Stop() { stopped_ = true; }
 
+    // False for work that never ends by itself, such as a tween that repeats for ever: it is not on its way anywhere.
+    virtual bool Settles() const { return true; }
+    bool BelongsTo(const Owner& owner) const { return life_.BelongsTo(owner); }
+
+    // Running work that is on its way to a rest of its owner's: it settles and is no timer (Task::MarkAsTimer).
+    bool KeepsFromRest() const { return IsRunning() && Settles() && !timer_; }
+    void MarkAsTimer() { timer_ = true; }
+
 protected:
     Life life_;
 
 private:
     bool stopped_ = false;
+    bool timer_ = false;
 };
 
 // The way to stop a job early. Dropping it does not stop anything.
@@ -35,6 +45,10 @@ public:
 
     // Harmless when the job is over, and safe from inside it: a routine then ends at its next wait.
     void Stop();
+
+    // Marks the job as a clock that its owner shows or a time limit that it keeps, such as a count down to its own
+    // close, rather than a step on the way to its rest: the owner is at rest while it runs (Node::IsAtRest).
+    void MarkAsTimer() const;
 
 private:
     std::weak_ptr<Job> job_;
@@ -58,6 +72,9 @@ public:
     void AdmitNewJobs();
     void Advance();
     void Clear();
+
+    // Whether any of `owners` has running work on its way to a rest (Job::KeepsFromRest).
+    bool HasSettlingWork(std::span<const Owner* const> owners) const;
 
 private:
     std::vector<std::shared_ptr<Job>> jobs_;

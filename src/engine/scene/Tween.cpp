@@ -27,6 +27,8 @@ public:
         Call(onComplete);
     }
 
+    bool Settles() const override { return passes != kForever; }
+
     std::vector<std::function<void(float)>> tracks;
     Action onComplete;
     Ease ease = Ease::OutQuad;

@@ -108,6 +108,10 @@ void BasePopup::StopSequences() {
     GetNode().EndSubtreeWork();
 }
 
+bool BasePopup::IsAtRest() const {
+    return isShowed && !animation_.IsRunning() && GetNode().IsAtRest();
+}
+
 float BasePopup::HideSeconds() const {
     return style_ == Animation::None ? 0 : kHideSeconds;
 }

@@ -42,6 +42,9 @@ public:
     void StopSequences();
 
     bool IsShowed() const { return isShowed; }
+
+    // Shown, with its coming in over and every sequence of its own and of what is on it ended (Node::IsAtRest).
+    bool IsAtRest() const;
     bool IsHiding() const { return hiding_; }
     int SortOrder() const { return GetNode().SiblingIndex(); }
     void ChangeSortOrder(int newSortOrder);

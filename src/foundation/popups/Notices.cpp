@@ -53,7 +53,8 @@ void PopupLoading::Show(std::string title, std::string content, Action callbackS
     SetText("title", std::move(title));
     SetText("tvContent", std::move(content));
     BasePopup::Show(std::move(callbackShow));
-    Delay(kLongestLoadingSeconds, [this] { Hide(); });
+    // A time limit, not a step of the notice's coming in: the notice is at rest while it waits.
+    Delay(kLongestLoadingSeconds, [this] { Hide(); }).MarkAsTimer();
 }
 
 void ShowNotice(const std::string& key, Action callback) {

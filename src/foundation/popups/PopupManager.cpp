@@ -77,6 +77,10 @@ void PopupManager::FadeOverlay() {
     overlayFade_ = Tween(*this, kOverlayFadeSeconds, Timing::Real).FadeTo(*transparent, dark ? 1 : 0);
 }
 
+bool PopupManager::IsAtRest() const {
+    return !overlayFade_.IsRunning() && std::ranges::all_of(Stack(), &BasePopup::IsAtRest);
+}
+
 void PopupManager::CloseAllPopup() {
     for (const Handle<BasePopup>& popup : std::vector(popupStacks.rbegin(), popupStacks.rend())) {
         if (popup && popup->IsShowed()) popup->Hide();

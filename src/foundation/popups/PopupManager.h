@@ -40,6 +40,9 @@ public:
     std::vector<BasePopup*> Stack() const;
     bool GetHasPopUp() const { return hasPopupShowing; }
 
+    // Every open popup is at rest, none is hiding, and the overlay has faded to its shade.
+    bool IsAtRest() const;
+
     void CloseAllPopup();
     bool SequenceHidePopup();
     void OderPopup(BasePopup& popup);

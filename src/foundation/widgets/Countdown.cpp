@@ -4,6 +4,11 @@
 #include "foundation/GlobalSetting.h"
 
 namespace game {
+namespace {
+
+constexpr auto kDay = std::chrono::days(1);
+
+}  // namespace
 
 void Countdown::Run(Node& label, Clock secondsLeft, Wording wording, Action onEnd) {
     Countdown* countdown = label.Find<Countdown>();
@@ -20,9 +25,14 @@ void Countdown::Stop(Node& label) {
 }
 
 Countdown::Clock Countdown::UntilEndOfToday() {
-    const DateTime midnight = StartOfDay(Now()) + std::chrono::days(1);
-    // Rounded up, so that no time is left only once the new day has begun.
-    return [midnight] { return std::chrono::ceil<std::chrono::seconds>(midnight - Now()); };
+    // A clock set back before the day that is counted counts to the end of the day that it reads instead, so that the
+    // countdown never reads more than a day; one that has passed the midnight stays at zero.
+    return [midnight = StartOfDay(Now()) + kDay]() mutable {
+        const DateTime now = Now();
+        if (now < midnight - kDay) midnight = StartOfDay(now) + kDay;
+        // Rounded up, so that no time is left only once the new day has begun.
+        return std::chrono::ceil<std::chrono::seconds>(midnight - now);
+    };
 }
 
 void Countdown::Tick() {

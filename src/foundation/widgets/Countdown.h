@@ -21,7 +21,8 @@ public:
     static void Stop(Node& label);
 
     // Counts to the midnight that ends the day it is made on, and stays at zero after it, so that a countdown to the
-    // day's end runs out once however the clock moves meanwhile.
+    // day's end runs out once however the clock moves on meanwhile. Set back to an earlier day, it counts to the end of
+    // that day: it never reads more than a day.
     static Clock UntilEndOfToday();
 
 private:

@@ -25,6 +25,7 @@ void PopupFreeCoins::ShowCount() const {
 void PopupFreeCoins::StartCount() {
     routine.Stop();
     routine = StartRoutine(Count());
+    routine.MarkAsTimer();  // a clock that the popup shows as it waits for the player, not a step of its coming in
 }
 
 // From 10 the labels read 10 down to 0, and it closes a second after the 0.

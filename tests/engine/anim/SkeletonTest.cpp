@@ -59,6 +59,18 @@ TEST_F(SkeletonTest, EventsAndTheEndComeOnTimeAtTheProductOfBothRates) {
     EXPECT_EQ(seen.size(), 3U);
 }
 
+// A clip played once keeps its figure from rest until it ends; a loop never ends, so it never does.
+TEST_F(SkeletonTest, AFigureSettlesWhenAClipPlayedOnceEndsAndALoopDoesNotHoldIt) {
+    EXPECT_TRUE(doll->GetNode().IsAtRest());
+    doll->PlayOnce("swing");
+    Pass(0.9);
+    EXPECT_FALSE(doll->GetNode().IsAtRest());
+    Pass(0.2);
+    EXPECT_TRUE(doll->GetNode().IsAtRest());
+    doll->Loop("idle");
+    EXPECT_TRUE(doll->GetNode().IsAtRest());
+}
+
 TEST_F(SkeletonTest, AReplacedClipNeverCompletesEvenWhenItsOwnEventReplacesIt) {
     doll->rate = 1000;  // the whole clip falls into one frame
     doll->clipEvent.Subscribe(*doll, [this](std::string_view) { doll->Loop("idle"); });

@@ -136,6 +136,32 @@ TEST_F(LifetimeTest, EndingTheWorkOfANodeEndsWhatItAndItsPartsHadUnderWay) {
     EXPECT_EQ(calls, 1) << "work begun after it runs";
 }
 
+// A node comes to rest once the work of it and of what lies below it that ends by itself has ended; what goes on for
+// ever, a timer, or the work of others does not hold it.
+TEST_F(LifetimeTest, ANodeIsAtRestOnceItsWorkAndItsPartsWorkThatEndsHasEnded) {
+    auto& owner = Spawn<Diarist>("Thing");
+    Node& part = owner.GetNode().AddChild("part");
+    Node& other = world.Scene().AddChild("other");
+    Tween(owner, 1).ScaleTo(part, 2).Yoyo();
+    owner.Delay(10, [] {}).MarkAsTimer();
+    Tween(other, 5).MoveXTo(other, 10);
+    EXPECT_TRUE(owner.GetNode().IsAtRest());
+
+    Delay(part, 1, [] {});
+    EXPECT_FALSE(owner.GetNode().IsAtRest()) << "work that is only just made";
+    Pass(1.1);
+    EXPECT_TRUE(owner.GetNode().IsAtRest());
+
+    int seconds = 0;
+    const Task counting = owner.StartRoutine(CountSeconds(&seconds));
+    Tween(part, 0.5f).MoveXTo(part, 10);
+    Pass(0.6);
+    EXPECT_FALSE(owner.GetNode().IsAtRest()) << "a routine still under way";
+    owner.GetNode().EndSubtreeWork();
+    EXPECT_TRUE(owner.GetNode().IsAtRest());
+    EXPECT_FALSE(other.IsAtRest());
+}
+
 TEST_F(LifetimeTest, RoutinesFollowGameTimeAndEndWhenTheirOwnerIsDeactivated) {
     auto& owner = Spawn<Diarist>("Thing");
     int seconds = 0;

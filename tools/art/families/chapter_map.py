@@ -62,6 +62,7 @@ def build_marks(out):
 # The chest stands on its feet at the origin of the rig.
 CHEST_SPRITE = 256
 SPARKLES = ((-150, 260), (140, 300), (-60, 360), (180, 190), (60, 380), (-190, 170))
+TWINKLE = 0.7  # how long a sparkle of the opening shines, from nothing back to nothing
 
 
 def build_chest(out):
@@ -92,8 +93,10 @@ def build_chest(out):
                          "halo": {"alpha": [[0, 0], [0.15, 1], [1, 0.8]]}}}
     for i in range(len(SPARKLES)):
         lit = round(0.1 + 0.1 * i, 2)
-        opening["bones"][f"sparkle{i}"] = {"scale": [[lit, 0, 0], [lit + 0.3, 1.3, 1.3], [lit + 0.7, 0, 0]]}
+        opening["bones"][f"sparkle{i}"] = {"scale": [[lit, 0, 0], [lit + 0.3, 1.3, 1.3], [lit + TWINKLE, 0, 0]]}
         opening["slots"][f"sparkle{i}"] = {"alpha": [[0, 1]]}
+        # The clip lasts until its last sparkle has gone out, so that none stands frozen half lit once it ends.
+        opening["length"] = max(opening["length"], round(lit + TWINKLE, 2))
 
     out.rig("rewards/star_chest", {
         "bones": [{"name": part, "x": x, "y": y} for part, (x, y) in places.items()],
