@@ -18,8 +18,8 @@ struct RewardsDue {
     void Owe(const RewardList& rewards) const;
     void Forget() const;
 
-    // Credits what is owed and forgets it. A list that holds an amount which no reward can be is damage, and is
-    // dropped whole, with a log line.
+    // Credits what is owed and forgets it. A list that holds an amount which no reward can be, or whose rewards of
+    // one kind come to more than one list pays, is damage, and is dropped whole, with a log line.
     void Pay() const;
 };
 

@@ -96,8 +96,15 @@ void UnitUpgrade::LoadTalents() {
         const std::vector<std::string> slots = Split(entry, '@');
         if (slots.size() < kTalentSlots) Log::Warning("[DATA] Saved \"{}\" lacks slots", KEY_UNIT_TALENT);
         if (slots.size() == 1) return;
+        TalentSlots& held = unitTalents[type];
         for (std::size_t slot = 0; slot < std::min<std::size_t>(slots.size(), kTalentSlots); ++slot) {
-            unitTalents[type][slot] = OwnedTalent(type, std::max(IntOrZero(KEY_UNIT_TALENT, slots[slot]), kSlotLocked));
+            held[slot] = OwnedTalent(type, std::max(IntOrZero(KEY_UNIT_TALENT, slots[slot]), kSlotLocked));
+            // A talent is bought once, and so fills one slot: the game gives no second.
+            if (held[slot] > kSlotEmpty && std::count(held.begin(), held.begin() + slot, held[slot]) > 0) {
+                Log::Warning("[SAVE] The {} hold the talent {} in more than one slot, and its later slot is empty",
+                             EnumName(type), held[slot]);
+                held[slot] = kSlotEmpty;
+            }
         }
     };
     ForEachEntry(KEY_UNIT_TALENT, ReadEntries(KEY_UNIT_TALENT), kTalentOrder, readSlots);
