@@ -9,6 +9,7 @@
 #include "battle_ui/results/BattleRewards.h"
 #include "foundation/player/PlayerData.h"
 #include "home/chest/StarCount.h"
+#include "home/story/ChapterData.h"
 #include "online/backend/CloudCopy.h"
 #include "online/pvp/PvpLevelData.h"
 #include "progression/skins/SkinShardData.h"
@@ -136,6 +137,56 @@ TEST_F(SavedBoundsTest, ATechnologysLevelLiesWithinTheGamesHighestForItsKind) {
     }
     EXPECT_EQ(technologies.TechnologyAmount(TechnologyType::PlayingGoldTech), 50);
     EXPECT_EQ(technologies.TechnologyAmount(TechnologyType::PriceTech), 20);
+}
+
+struct RecordNumber {
+    const char* key;
+    const char* record;
+    std::function<int()> reading;
+    int read;
+};
+
+int StarsOfLevel(int level) {
+    const LevelData* won = ChapterData::Instance().Get(1, level);
+    return won ? won->star : -1;
+}
+
+// The numbers inside a saved record lie within the tables too: a level's stars within the difficulties, a level
+// within the story (a record that names another is read afresh from the highest level), and a count of skin shards or
+// a stored level within what the upgrades and the wallet hold.
+TEST_F(SavedBoundsTest, ARecordsNumbersLieWithinWhatTheGameGivesThem) {
+    const RecordNumber cases[] = {
+        {"CHAPTER_DATA", R"({"1":[{"levelId":1,"star":99},{"levelId":2,"star":1}]})", [] { return StarsOfLevel(1); },
+         3},
+        {"CHAPTER_DATA", R"({"1":[{"levelId":1,"star":-4},{"levelId":2,"star":1}]})", [] { return StarsOfLevel(1); },
+         1},
+        {"CHAPTER_DATA", R"({"1":[{"levelId":1,"star":1},{"levelId":2147483647,"star":3}]})",
+         [] { return StarsOfLevel(2147483647); }, -1},
+        {"CHAPTER_DATA", R"({"2147483647":[{"levelId":1,"star":1}]})",
+         [] { return ChapterData::Instance().HighestChapter(); }, 1},
+        {"SKIN_SHARD_DATA", R"({"STONE":{"data":{"SWORD":-50}}})",
+         [] { return SkinShardData::Instance().GetValue(UnitSkin::STONE, UnitType::SWORD); }, 0},
+        {"SKIN_SHARD_DATA", R"({"STONE":{"data":{"SWORD":2147483647}}})",
+         [] { return SkinShardData::Instance().GetValue(UnitSkin::STONE, UnitType::SWORD); }, 999'999'999},
+    };
+    for (const auto& [key, record, reading, read] : cases) {
+        SCOPED_TRACE(record);
+        Saved().DeleteAll();
+        Saved().SetInt("highest_level", 2);
+        Saved().SetString(key, record);
+        const Log::Capture log;
+        Start();
+        EXPECT_EQ(reading(), read);
+        EXPECT_TRUE(log.Contains(key)) << "nothing said";
+    }
+}
+
+// Adding to a count at the edge of an int stops there.
+TEST_F(SavedBoundsTest, AddingToACountKeptAtTheEdgeOfAnIntStopsThere) {
+    Saved().SetString("SKIN_SHARD_DATA", R"({"STONE":{"data":{"SWORD":999999999}}})");
+    Start();
+    SkinShardData::Instance().Add(UnitSkin::STONE, UnitType::SWORD, 2'000'000'000);
+    EXPECT_EQ(SkinShardData::Instance().GetValue(UnitSkin::STONE, UnitType::SWORD), 999'999'999);
 }
 
 // A talent is bought once, and fills one slot.

@@ -13,7 +13,7 @@ namespace {
 constexpr SavedJson kRecord{Const::CHAPTER_DATA, Const::CHAPTER_DATA};
 constexpr char kHasStarKey[] = "HAS_STAR";
 constexpr int kStoryChapters = 2;
-constexpr SavedInt kStars{Const::CHAPTER_DATA, 1, 3};
+constexpr SavedInt kStars{Const::CHAPTER_DATA, 1, LevelData::kMaxStars};
 
 std::string BannerOf(const std::vector<std::string>& banners, int chapter) {
     return chapter >= 1 && chapter <= std::ssize(banners) ? banners[chapter - 1] : "";
