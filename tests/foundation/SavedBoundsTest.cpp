@@ -15,6 +15,7 @@
 #include "progression/skins/SkinShardData.h"
 #include "progression/upgrades/UnitUpgrade.h"
 #include "shop/store/FreeGold.h"
+#include "shop/tasks/AchievementManager.h"
 #include "support/GameTest.h"
 
 namespace game {
@@ -68,6 +69,7 @@ TEST_F(SavedBoundsTest, EachSavedNumberIsReadWithinWhatTheGameGivesIt) {
         {"FREE_GOLD_VIDEO_COUNT", -100, [] { return kFreeGoldVideos.Count(); }, 0, 0},
         {"FREE_GOLD_VIDEO_COUNT", INT_MAX, [] { return kFreeGoldVideos.Count(); }, 3, 3},
         {"RANK_POINT", INT_MIN, [] { return Player().RANKPOINT(); }, 0, 0},
+        {"highest_level", 40, [] { return Player().HighestLevel(); }, 20, 20},
     };
     for (const auto& [key, saved, reading, read, held] : cases) {
         SCOPED_TRACE(fmt::format("{} {}", key, saved));
@@ -109,6 +111,19 @@ TEST_F(SavedBoundsTest, ADaysCountOfVideosShowsNoMoreThanTheDayGives) {
         Play(fmt::format("open {}\nwait 1", screen));
         EXPECT_EQ(play.Widget(widget).text, shown);
     }
+}
+
+// However far below none the day's count was kept, the day pays its three videos of gold and no more.
+TEST_F(SavedBoundsTest, ADayPaysNoMoreVideosOfGoldThanItGives) {
+    Saved().SetString("LAST_DAY_FREE_GOLD", FormatDateTime(play.GetCalendar().Now()));
+    Saved().SetInt("FREE_GOLD_VIDEO_COUNT", -100);
+    Saved().SetInt("key_gold", 0);
+    Start();
+    int videos = 0;
+    for (; videos < 10 && FreeGoldLeft(); ++videos) GrantFreeGold();
+    play.Wait(3);  // the overlay credits what it shows
+    EXPECT_EQ(videos, kFreeGoldPerDay);
+    EXPECT_EQ(Player().Gold(), kFreeGoldPerDay * kFreeGoldAmount);
 }
 
 // A wallet kept above its cap holds the cap, and a purchase pays its price from it.
@@ -187,6 +202,25 @@ TEST_F(SavedBoundsTest, AddingToACountKeptAtTheEdgeOfAnIntStopsThere) {
     Start();
     SkinShardData::Instance().Add(UnitSkin::STONE, UnitType::SWORD, 2'000'000'000);
     EXPECT_EQ(SkinShardData::Instance().GetValue(UnitSkin::STONE, UnitType::SWORD), 999'999'999);
+}
+
+// A task's count lies within its target, or, for one that goes on from target to target, far short of where the next
+// target would overflow: a count kept at the edge of an int pays once for each of its targets, not at every count.
+TEST_F(SavedBoundsTest, ATasksCountLiesWithinWhatItsTargetsGive) {
+    Saved().SetString("ACHIEVEMENT_DATA", R"({"ACHIEVEMENT_watch_video":{"progress":2147483647,"status":0},
+                                              "DAILY_kill_archer":{"progress":2147483647,"status":0}})");
+    const Log::Capture log;
+    Start();
+    AchievementManager& tasks = AchievementManager::Instance();
+    int claims = 0;
+    for (int video = 0; video < 15; ++video) {
+        tasks.UpdateAchivement(ACHIEVEMENTTYPE::ACHIEVEMENT_watch_video, false);
+        if (tasks.Claim(ACHIEVEMENTTYPE::ACHIEVEMENT_watch_video)) ++claims;
+    }
+    EXPECT_EQ(claims, 1) << "one target of 15 videos";
+    const int target = tasks.Definition(ACHIEVEMENTTYPE::DAILY_kill_archer).startValue;
+    EXPECT_EQ(tasks.GetAchievementData(ACHIEVEMENTTYPE::DAILY_kill_archer).progress, target);
+    EXPECT_TRUE(log.Contains("ACHIEVEMENT_DATA")) << "nothing said";
 }
 
 // A talent is bought once, and fills one slot.
@@ -289,9 +323,14 @@ TEST_F(SavedBoundsTest, ACloudCopysNumbersAreReadWithinTheSameBounds) {
         const char* key;
         int held;
     } cases[] = {
-        {"GOLD_EARN_RATE", "1000", "GOLD_EARN_RATE", 2},      {"GOLD_EARN_RATE", "-3", "GOLD_EARN_RATE", 1},
-        {"STAR_COUNT", "2147483647", "STAR_LEVEL_COUNT", 60}, {"GEM", "-5", "key_gem", 0},
-        {"SHARD", "1000000009", "key_shard", 999'999'999},    {"LIMITED_PACK", "7", "BOUGHT_PACK_1", 1},
+        {"GOLD_EARN_RATE", "1000", "GOLD_EARN_RATE", 2},                       // the Strength Pack's
+        {"GOLD_EARN_RATE", "-3", "GOLD_EARN_RATE", 1},                         // the plain one
+        {"STAR_COUNT", "2147483647", "STAR_LEVEL_COUNT", 60},                  // every star of the story
+        {"GEM", "-5", "key_gem", 0},                                           // an empty wallet
+        {"SHARD", "1000000009", "key_shard", 999'999'999},                     // a full one
+        {"LIMITED_PACK", "7", "BOUGHT_PACK_1", 1},                             // a flag
+        {"HIGHEST_LEVEL", "40", "highest_level", 20},                          // the story cleared
+        {"TECHNOLOGY_COUNT", "2147483647", "amount_upgrade_technology", 240},  // every technology at its highest
     };
     for (const auto& [cloudKey, cloudValue, key, held] : cases) {
         SCOPED_TRACE(fmt::format("{} {}", cloudKey, cloudValue));

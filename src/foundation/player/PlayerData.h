@@ -20,8 +20,10 @@ public:
     static constexpr char KEY_DAY_7[] = "key_Day_7";
     static constexpr char AMOUNT_UPGRADE_TECHNOLOGY[] = "amount_upgrade_technology";
     static constexpr int kMaxCurrency = 999'999'999;
-    // Beyond any level that can be played: a save that holds more is broken, and is kept within reach so that
-    // counting on from it is safe.
+    // The story's levels: the rows of each of Data/Story*Data.txt, two chapters of ten.
+    static constexpr int kStoryLevels = 20;
+    // Beyond any endless level that can be played: a save that holds more is broken, and is kept within reach so
+    // that counting on from it is safe.
     static constexpr int kMostLevels = 1'000'000;
     static constexpr int kDaysInWeek = 7;
     // Each upgrade of the technology gives one level to one technology: the sum of their highest levels in
@@ -46,7 +48,7 @@ public:
     int Shard() const { return shard; }
     void SetShard(long long value);
 
-    // The highest cleared story level, 0 before the first.
+    // The highest cleared story level, 0 before the first and kStoryLevels once the story is cleared.
     int HighestLevel() const { return highestLevel; }
     void SetHighestLevel(long long value);
     int HighestEndlessLevel() const { return highestEndlessLevel; }

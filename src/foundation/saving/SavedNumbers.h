@@ -13,7 +13,7 @@ inline constexpr SavedInt kGold{PlayerData::KEY_GOLD, 0, PlayerData::kMaxCurrenc
 inline constexpr SavedInt kGem{PlayerData::KEY_GEM, 0, PlayerData::kMaxCurrency};
 inline constexpr SavedInt kShard{PlayerData::KEY_SHARD, 0, PlayerData::kMaxCurrency};
 
-inline constexpr SavedInt kHighestLevel{PlayerData::KEY_HIGHEST_LEVEL, 0, PlayerData::kMostLevels};
+inline constexpr SavedInt kHighestLevel{PlayerData::KEY_HIGHEST_LEVEL, 0, PlayerData::kStoryLevels};
 inline constexpr SavedInt kHighestEndlessLevel{PlayerData::KEY_HIGHEST_ENDLESS_LEVEL, 0, PlayerData::kMostLevels};
 inline constexpr SavedInt kTechnologyUpgrades{PlayerData::AMOUNT_UPGRADE_TECHNOLOGY, 0,
                                               PlayerData::kMostTechnologyUpgrades};
@@ -26,9 +26,9 @@ inline constexpr SavedInt kDay{PlayerData::KEY_DAY, 0, PlayerData::kDaysInWeek -
 inline constexpr int kStrengthEarnRate = 2;
 inline constexpr SavedInt kGoldEarnRate{Const::GOLD_EARN_RATE, 1, kStrengthEarnRate, 1};
 
-// The stars collected into the chest: one for each of the 20 story levels at each of the 3 difficulties (the rows of
-// Data/Story*Data.txt), and the chest spends them.
-inline constexpr int kMostStars = 60;
+// The stars collected into the chest: one for each story level at each of the 3 difficulties, and the chest spends
+// them.
+inline constexpr int kMostStars = 3 * PlayerData::kStoryLevels;
 inline constexpr SavedInt kStarCount{"STAR_LEVEL_COUNT", 0, kMostStars};
 
 // Flags: 1 once the pack is bought, and whether ads are shown.
