@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/storage/Settings.h"
+#include "foundation/player/PlayerData.h"
+#include "foundation/saving/Saved.h"
 
 namespace game {
 namespace {
@@ -13,6 +15,11 @@ constexpr char kPvpLevelUnlockKey[] = "PVP_LEVEL_UNLOCK";
 constexpr char kActivePvpKey[] = "ACTIVE_PVP";
 constexpr char kWhatsNewKey[] = "WHATS_NEW";
 constexpr int kShortestAdInterval = 10;
+
+// The story levels from which the ads and the battles against other players open, as the remote settings last gave.
+SavedInt LevelKept(std::string_view key, int initial) {
+    return {key, 0, PlayerData::kMostLevels, initial};
+}
 
 // Remote text is nobody's to vouch for: a bad token is left out and the rest still count.
 RewardList ParseNewsRewards(std::string_view text) {
@@ -43,7 +50,7 @@ void AppConfig::Configure(const Config& fields) {
 }
 
 void AppConfig::ReadSaveConfig() {
-    initialAdLevel = The<Settings>().GetInt(kInitialAdLevelKey, initialAdLevelConstant);
+    initialAdLevel = LevelKept(kInitialAdLevelKey, initialAdLevelConstant).Read();
     pvp_strategy = The<Settings>().GetString(kPvpStrategyKey);
 }
 
@@ -52,8 +59,7 @@ int AppConfig::INTER_FREQUENCY_TIME() const {
 }
 
 void AppConfig::SetINITIAL_AD_LEVEL(int level) {
-    initialAdLevel = level;
-    The<Settings>().SetInt(kInitialAdLevelKey, level);
+    initialAdLevel = LevelKept(kInitialAdLevelKey, initialAdLevelConstant).Write(level);
 }
 
 bool AppConfig::ACTIVE_PVP() const {
@@ -70,11 +76,11 @@ void AppConfig::SetPVP_STRATEGY(std::string strategy) {
 }
 
 int AppConfig::PVP_LEVEL_UNLOCK() const {
-    return isDebug ? pvpLevelUnlockRange : The<Settings>().GetInt(kPvpLevelUnlockKey, defaultPvpLevelUnlock);
+    return isDebug ? pvpLevelUnlockRange : LevelKept(kPvpLevelUnlockKey, defaultPvpLevelUnlock).Read();
 }
 
 void AppConfig::SetPVP_LEVEL_UNLOCK(int level) {
-    The<Settings>().SetInt(kPvpLevelUnlockKey, level);
+    LevelKept(kPvpLevelUnlockKey, defaultPvpLevelUnlock).Write(level);
 }
 
 void AppConfig::SetNews(const std::string& id, std::string_view content, std::string_view rewardText) {

@@ -25,7 +25,8 @@ protected:
     void ClaimToday() { Saved().SetInt(PlayerData::DayClaimKey(Player().Day()), 1); }
 };
 
-TEST_F(PlayerDataTest, WalletRefusesTooMuchAndSurvivesARestart) {
+// A credit stops at the wallet's cap, and a debit at none, each with a log line.
+TEST_F(PlayerDataTest, WalletStopsAtItsBoundsAndSurvivesARestart) {
     Start();
     std::vector<int> heard;
     Player().EvtGoldChange.Subscribe(Player(), [&](int gold) { heard.push_back(gold); });
@@ -34,13 +35,13 @@ TEST_F(PlayerDataTest, WalletRefusesTooMuchAndSurvivesARestart) {
     Player().AddGold(2'000'000'000);
     Player().SetGem(-5);
     Player().SetRANKPOINT(40);  // while logged out
-    EXPECT_THAT(heard, testing::ElementsAre(999'999'999));
+    EXPECT_THAT(heard, testing::ElementsAre(999'999'999, 999'999'999, 999'999'999));
 
     Player().SetTimeSpinLuckyWheel(*ParseDateTime("2026-01-04T08:30:00"));
     Player().SetTimeDay7(std::chrono::hours(26));
     Start();
     EXPECT_EQ(Saved().GetInt("key_gold"), 999'999'999);
-    EXPECT_EQ(Player().Gem(), -5);
+    EXPECT_EQ(Player().Gem(), 0);
     EXPECT_EQ(Player().RANKPOINT(), 0);
     EXPECT_EQ(Saved().GetString("key_time_spin"), "\"2026-01-04T08:30:00\"");
     EXPECT_EQ(Player().TimeSpinLuckyWheel(), ParseDateTime("2026-01-04T08:30:00"));

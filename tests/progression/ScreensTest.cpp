@@ -81,12 +81,12 @@ TEST_F(ProgressionScreens, AnUpgradeTakesItsExactPriceAndTheTwentiethLevelOpensA
 TEST_F(ProgressionScreens, NextValuesOfMinionsAndStatueArchersIncludeEveryBonus) {
     Saved().SetString("unit_talent", "0@-1@-1_0@-1@-1_0@-1@-1_0@-1@-1_41@-1@-1_0@-1@-1_61@-1@-1");
     Saved().SetString("TALENT_UNLOCK", R"({"MAGE":[41],"GOAL":[61]})");
-    Saved().SetString("TECHNOLOGY", R"([{"technology":0,"amount":100,"level":100,"max":100}])");
+    Saved().SetString("TECHNOLOGY", R"([{"technology":0,"amount":50,"level":50,"max":50}])");
     Open("UpgradeUIManager");
-    Play(R"x(expect text atkStat/value == "Archer damage: 30 > 33 (+10)"
+    Play(R"x(expect text atkStat/value == "Archer damage: 25 > 28 (+10)"
              tap tabMAGE
              tap btnViewRightMage
-             expect text atkStat/value == "Minion damage: 25 > 28 (+5)"
+             expect text atkStat/value == "Minion damage: 20 > 22 (+5)"
              expect hidden priceStat)x");
 }
 
@@ -142,19 +142,29 @@ TEST_F(ProgressionScreens, ATalentIsBoughtEquippedAndRemoved) {
 }
 
 TEST_F(ProgressionScreens, ATechnologyIsSavedBeforeItsRouletteAndNoneIsSoldAtTheMaximum) {
-    Saved().SetString("TECHNOLOGY", R"([{"technology":8,"amount":0,"level":0,"max":1}])");
-    Open("PopupTechnology", 5000);
+    // Each at its highest but the income, one level below.
+    Saved().SetString("TECHNOLOGY", R"([{"technology":0,"amount":50,"level":50,"max":50},
+                                        {"technology":1,"amount":50,"level":50,"max":50},
+                                        {"technology":2,"amount":20,"level":20,"max":20},
+                                        {"technology":3,"amount":20,"level":20,"max":20},
+                                        {"technology":4,"amount":50,"level":25,"max":25},
+                                        {"technology":5,"amount":30,"level":15,"max":15},
+                                        {"technology":6,"amount":50,"level":25,"max":25},
+                                        {"technology":7,"amount":50,"level":25,"max":25},
+                                        {"technology":8,"amount":9,"level":9,"max":10}])");
+    Saved().SetInt("amount_upgrade_technology", 239);
+    Open("PopupTechnology", 241'000);
     Play(R"(tap upgradeButton
-            expect key TECHNOLOGY has "\"level\":1"
-            expect key amount_upgrade_technology == 1
+            expect key TECHNOLOGY has "\"level\":10"
+            expect key amount_upgrade_technology == 240
             expect hidden upgradeButton
             expect blocked btnClose)");
     EXPECT_NEAR(Play("until popup PopupCollectTechnology")["seconds"].get<double>(), 17 * 0.15, 0.14);
-    Play(R"(expect text tv == "Income +1"
+    Play(R"(expect text tv == "Income +10"
             press PopupCollectTechnology/btnClose
             press upgradeButton
             until popup PopupNotification
-            expect key key_gold == 4000)");
+            expect key key_gold == 1000)");
 }
 
 // The giant is bigger than the others on his cards and on the stage alike, and the others go back to their size.

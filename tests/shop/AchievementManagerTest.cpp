@@ -59,7 +59,11 @@ TEST_F(AchievementManagerTest, KillsAreSavedHoweverTheBattleIsLeft) {
 TEST_F(AchievementManagerTest, ReadsTasksByNumberAndTakesJunkAsMissing) {
     Start();
     const std::pair<const char*, int> cases[] = {
-        {R"({"7":{"progress":4,"status":0}})", 4}, {R"({"7":{"progress":4,"status":9}})", 0}, {"[4]", 0}, {"0", 0}};
+        {R"({"7":{"progress":1,"status":0}})", 1},
+        {R"({"7":{"progress":4,"status":0}})", 1},  // beyond the day's one spin
+        {R"({"7":{"progress":4,"status":9}})", 0},
+        {"[4]", 0},
+        {"0", 0}};
     for (const auto& [text, spins] : cases) {
         Saved().SetString("ACHIEVEMENT_DATA", text);
         AchievementManager::Load();

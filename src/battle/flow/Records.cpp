@@ -54,7 +54,7 @@ void RecordEndlessWin(const Level& level) {
 
 void AddRankPoints(int points) {
     PlayerData& player = PlayerData::Instance();
-    player.SetRANKPOINT(player.RANKPOINT() + points);
+    player.SetRANKPOINT(static_cast<long long>(player.RANKPOINT()) + points);  // which stops at the largest int
 }
 
 // A knock-out round that is not won ends the tournament.

@@ -18,6 +18,12 @@ constexpr double kGoldPerTechnologyLevel = 1000;
 
 void CharacterData::Configure(const Config& fields) {
     fields.Read("lsDataTechnology", lsDataTechnology);
+    technologyKinds_ = lsDataTechnology;
+}
+
+int CharacterData::HighestTechnologyLevel(TechnologyType kind) const {
+    const auto found = std::ranges::find(technologyKinds_, kind, &game::DataTechnology::technology);
+    return found == technologyKinds_.end() ? 0 : found->max;
 }
 
 void CharacterData::OnCreate() {
@@ -73,21 +79,26 @@ void CharacterData::SaveTechnologyData() const {
     kTechnologies.Save(list);
 }
 
-// A kept technology's bonus follows from its level, which lies within its highest: a bonus that its level does not
-// give is mended, with a log line, and a kind kept twice is taken once.
+// A kept technology's bonus follows from its level, which lies within the game's highest for its kind (the template's,
+// whatever the record says): a level or a bonus that the game does not give is mended, with a log line, and a kind
+// kept twice is taken once.
 void CharacterData::LoadDataTechnology() {
     auto saved = kTechnologies.Load<std::vector<game::DataTechnology>>();
     if (!saved || saved->empty()) return;
     std::vector<game::DataTechnology> kept;
     for (game::DataTechnology& record : *saved) {
         if (std::ranges::count(kept, record.technology, &game::DataTechnology::technology) > 0) continue;
-        const int level = std::clamp(record.level, 0, record.max);
+        const int highest = HighestTechnologyLevel(record.technology);
+        const int level = std::clamp(record.level, 0, highest);
         const int amount = level * Research::KindOf(record.technology).amountPerLevel;
-        if (level != record.level || amount != record.amount) {
-            Log::Warning("[SAVE] The technology {} was kept at level {} with {}, and is read as level {} with {}",
-                         EnumName(record.technology), record.level, record.amount, level, amount);
+        if (level != record.level || amount != record.amount || highest != record.max) {
+            Log::Warning(
+                "[SAVE] The technology {} was kept at level {} of {} with {}, "
+                "and is read as level {} of {} with {}",
+                EnumName(record.technology), record.level, record.max, record.amount, level, highest, amount);
         }
         record.level = level;
+        record.max = highest;
         record.amount = amount;
         kept.push_back(record);
     }

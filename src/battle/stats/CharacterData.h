@@ -26,6 +26,8 @@ public:
 
     // Null for a kind that the list lacks, whose amount is then 0.
     game::DataTechnology* DataTechnology(TechnologyType kind);
+    // The game's highest level for the kind, from the template; 0 for one that it lacks.
+    int HighestTechnologyLevel(TechnologyType kind) const;
     int TechnologyAmount(TechnologyType kind);
     float TechnologyPercentOf(TechnologyType kind, float base);
 
@@ -47,6 +49,7 @@ private:
 
     game::Statue statue;
     Character blank_;
+    std::vector<game::DataTechnology> technologyKinds_;  // as the template gives them, each at level 0
 };
 
 }  // namespace game

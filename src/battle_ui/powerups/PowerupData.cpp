@@ -16,10 +16,10 @@ namespace {
 constexpr SavedJson kCounts{Const::POWER_UP};
 
 // A count is owned, so it is neither below none nor above what a wallet can hold, where adding one would overflow.
+constexpr SavedInt kCount{Const::POWER_UP, 0, PlayerData::kMaxCurrency};
+
 int KeptCount(int count) {
-    const int kept = std::clamp(count, 0, PlayerData::kMaxCurrency);
-    if (kept != count) Log::Warning("[SAVE] A power-up was kept {} times, and is read as {}", count, kept);
-    return kept;
+    return kCount.Within(count);
 }
 
 }  // namespace
@@ -42,8 +42,8 @@ std::string Powerup::LocalDescription() const {
     return Localize(fmt::format("home_booster_{}", id), duration);
 }
 
-void Powerup::SetAmount(int value) {
-    amount = value;
+void Powerup::SetAmount(long long value) {
+    amount = kCount.Within(value, "would come to");
     PowerupData::Instance().SavePowerUp();
 }
 

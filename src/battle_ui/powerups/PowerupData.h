@@ -30,7 +30,7 @@ public:
 
     // Setting it saves every count.
     int Amount() const { return amount; }
-    void SetAmount(int value);
+    void SetAmount(long long value);  // within none and a wallet's cap, with a log line beyond
 
 private:
     friend class PowerupData;

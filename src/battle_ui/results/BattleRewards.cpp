@@ -3,6 +3,7 @@
 #include "battle/stats/CharacterData.h"
 #include "engine/storage/Settings.h"
 #include "foundation/Const.h"
+#include "foundation/saving/SavedNumbers.h"
 
 namespace game {
 namespace {
@@ -35,7 +36,7 @@ RewardList Listed(GameResult outcome, const Level& played, PLAYER_STATUS mode) {
 
 RewardList BattleRewards(GameResult outcome, const Level& played, PLAYER_STATUS mode) {
     RewardList rewards = Listed(outcome, played, mode);
-    const double earnRate = The<Settings>().GetInt(Const::GOLD_EARN_RATE, 1);
+    const double earnRate = SavedNumbers::kGoldEarnRate.Read();
     for (GameReward& reward : rewards) {
         if (reward.TYPE != REWARDTYPE::GOLD) continue;
         const double researched = std::trunc(CharacterData::Instance().PLayingGold(static_cast<float>(reward.VALUE)));

@@ -1,5 +1,8 @@
 #include "foundation/effects/RewardsDue.h"
 
+#include <map>
+#include <optional>
+
 #include "battle_ui/powerups/PowerupData.h"
 #include "engine/storage/Settings.h"
 #include "foundation/effects/CollectReward.h"
@@ -11,9 +14,16 @@
 namespace game {
 namespace {
 
-// Far beyond what any table pays of power-ups, shards or stars, even multiplied by a video; a count beyond it can
-// only be damage, and each random power-up takes a draw.
-constexpr int kMostOfAnItem = 10'000;
+// What one list can pay of each kind at most, whatever gave it: far beyond the most that any table or pack pays, even
+// multiplied by a video (5 at most) and by the Strength Pack's rate, and short of what would fill a wallet or unlock
+// every skin at once. The largest that the game hands out are 150,000 gold (the shop's last gold pack), 2,000 gems
+// (its last gem pack), 20 shards of the shard currency or of a skin, 8 random power-ups and one star.
+constexpr int kMostGold = 1'000'000;
+constexpr int kMostGems = 10'000;
+constexpr int kMostShards = 1'000;
+constexpr int kMostSkinShards = 200;
+constexpr int kMostPowerups = 1'000;
+constexpr int kMostStars = 60;
 
 bool IsUnitOfShards(int id) {
     return id == GameReward::kRandom || (id >= ToInt(UnitType::MINER) && id <= ToInt(UnitType::GIANT));
@@ -32,21 +42,39 @@ bool HasKnownIds(const GameReward& reward) {
 
 int MostOf(REWARDTYPE type) {
     switch (type) {
-        case REWARDTYPE::GOLD:
-        case REWARDTYPE::GEM:
-        case REWARDTYPE::TITAN: return PlayerData::kMaxCurrency;
-        case REWARDTYPE::STAR:
+        case REWARDTYPE::GOLD: return kMostGold;
+        case REWARDTYPE::GEM: return kMostGems;
+        case REWARDTYPE::TITAN: return kMostShards;
+        case REWARDTYPE::STAR: return kMostStars;
         case REWARDTYPE::BOOSTER:
-        case REWARDTYPE::BOOSTERRANDOM:
-        case REWARDTYPE::SKINSHARD: return kMostOfAnItem;
+        case REWARDTYPE::BOOSTERRANDOM: return kMostPowerups;
+        case REWARDTYPE::SKINSHARD: return kMostSkinShards;
     }
     return 0;  // a kind that the game does not know
 }
 
-// Whether a reward is one that the game can hand out: a known kind, a positive amount within what the wallet holds
-// and the tables pay, and ids that the crediting knows.
+// Whether a reward is one that the game can hand out: a known kind, a positive amount within what the tables pay, and
+// ids that the crediting knows.
 bool CanBeReward(const GameReward& reward) {
     return reward.VALUE > 0 && reward.VALUE <= MostOf(reward.TYPE) && HasKnownIds(reward);
+}
+
+// Why the list cannot be what one reward pays, or null when it can: each entry can be a reward, and what it pays of
+// each kind, all its entries together (the random power-ups with the chosen ones), is no more than one list pays.
+std::optional<std::string> Misfit(const RewardList& rewards) {
+    if (const auto bad = std::ranges::find_if_not(rewards, CanBeReward); bad != rewards.end()) {
+        return fmt::format("a reward of kind {} and amount {} cannot be", ToInt(bad->TYPE), bad->VALUE);
+    }
+    std::map<REWARDTYPE, long long> sums;
+    for (const GameReward& reward : rewards) {
+        const REWARDTYPE kind = reward.TYPE == REWARDTYPE::BOOSTERRANDOM ? REWARDTYPE::BOOSTER : reward.TYPE;
+        sums[kind] += reward.VALUE;  // each at most a billion, and a list of them far short of overflowing
+    }
+    for (const auto& [kind, sum] : sums) {
+        if (sum > MostOf(kind))
+            return fmt::format("its rewards of kind {} come to {}, beyond one list", ToInt(kind), sum);
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -71,9 +99,8 @@ void RewardsDue::Pay() const {
     const auto rewards = SavedJson{key}.Load<RewardList>();
     Forget();  // first: crediting raises events, whose listeners may owe the next list
     if (!rewards) return;
-    if (const auto bad = std::ranges::find_if_not(*rewards, CanBeReward); bad != rewards->end()) {
-        return Log::Error("[REWARD] Dropped what was owing under {}: a reward of kind {} and amount {} cannot be", key,
-                          ToInt(bad->TYPE), bad->VALUE);
+    if (const auto misfit = Misfit(*rewards)) {
+        return Log::Error("[REWARD] Dropped what was owing under {}: {}", key, *misfit);
     }
     Log::Info("[REWARD] Crediting what was left owing under {}", key);
     CollectReward::Claim(CollectReward::Drawn(*rewards));

@@ -23,8 +23,8 @@ struct RewardsDue {
     // Moves what the key holds, as it is saved, among the lists that wait for the copy that the player keeps.
     void SetAside() const;
 
-    // Credits what is owed and forgets it. A list that holds an amount which no reward can be is damage, and is
-    // dropped whole, with a log line.
+    // Credits what is owed and forgets it. A list that holds an amount which no reward can be, or whose rewards of
+    // one kind come to more than one list pays, is damage, and is dropped whole, with a log line.
     void Pay() const;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/storage/Settings.h"
 #include "foundation/Const.h"
 #include "foundation/saving/Saved.h"
+#include "foundation/saving/SavedNumbers.h"
 #include "foundation/util/Durations.h"
 #include "online/account/FacebookLoginManager.h"
 #include "online/backend/PlayFapManager.h"
@@ -26,16 +27,13 @@ constexpr char kResetDayKey[] = "reset_day";
 constexpr SavedJson kSpinTime{PlayerData::KEY_TIME_SPIN};
 constexpr SavedJson kWeekSpan{PlayerData::KEY_DAY_7};
 
-// Beyond any level that can be played: a save that holds more is broken, and is kept within reach so that counting
-// on from it is safe.
-constexpr int kMostLevels = 1'000'000;
-
-int ReadLevel(const Settings& saved, std::string_view key) {
-    const int level = saved.GetInt(key);
-    if (level >= 0 && level <= kMostLevels) return level;
-    Log::Warning("[DATA] Saved \"{}\" holds no possible level: {}", key, level);
-    return std::clamp(level, 0, kMostLevels);
-}
+// Each saved number of the player's, within what the game gives it.
+using namespace SavedNumbers;
+constexpr SavedInt kLockVibrate{kLockVibrateKey, 0, 1};
+constexpr SavedInt kDailyGift{Const::DAILY_GIFT};
+// A day of the month; another is no day, and only makes the next check a new day.
+constexpr SavedInt kLastDailyGift{Const::LAST_DAILY_GIFT, 0, 31, 0, IfOutside::Drop};
+constexpr SavedInt kDay7{kDay7Key, 0, 31, 0, IfOutside::Drop};
 
 void Store(int& field, std::string_view key, int value) {
     field = value;
@@ -44,32 +42,34 @@ void Store(int& field, std::string_view key, int value) {
 
 // Whether today is another day than the one saved: by its date when there is one, else (a save from before the dates
 // were kept) by the day of the month alone.
-bool IsNewDay(std::string_view dayNumberKey, std::string_view dateKey) {
-    const Settings& saved = The<Settings>();
+bool IsNewDay(const SavedInt& dayNumber, std::string_view dateKey) {
     if (const auto last = LoadDate(dateKey)) return !IsSameDay(*last, Now());
-    return saved.GetInt(dayNumberKey) != DayOfMonth(Now());
+    return dayNumber.Read() != DayOfMonth(Now());
 }
 
-void StoreCurrency(int& field, std::string_view key, long long value, const Event<int>& changed) {
-    if (value > PlayerData::kMaxCurrency || value < std::numeric_limits<int>::min()) return;
-    field = static_cast<int>(value);
+// A wallet holds 0 to its cap: a credit stops at the cap, and a debit at 0, with a log line.
+int InWallet(const SavedInt& wallet, long long value) {
+    return wallet.Within(value, "would come to");
+}
+
+void StoreCurrency(int& field, const SavedInt& wallet, long long value, const Event<int>& changed) {
+    field = InWallet(wallet, value);
     changed.Raise(field);
-    The<Settings>().SetInt(key, field);  // a handler may have set it again
+    The<Settings>().SetInt(wallet.key, field);  // a handler may have set it again
 }
 
 }  // namespace
 
 void PlayerData::Reload() {
-    const Settings& saved = The<Settings>();
-    gold = saved.GetInt(KEY_GOLD);
-    gem = saved.GetInt(KEY_GEM);
-    shard = saved.GetInt(KEY_SHARD);
+    gold = kGold.Read();
+    gem = kGem.Read();
+    shard = kShard.Read();
     ReloadRankPoint();
-    highestLevel = ReadLevel(saved, KEY_HIGHEST_LEVEL);
-    highestEndlessLevel = ReadLevel(saved, KEY_HIGHEST_ENDLESS_LEVEL);
-    day = std::clamp(saved.GetInt(KEY_DAY), 0, kDaysInWeek - 1);
-    amountUpgradeTechnology = saved.GetInt(AMOUNT_UPGRADE_TECHNOLOGY);
-    lockVibrate = saved.GetInt(kLockVibrateKey);
+    highestLevel = kHighestLevel.Read();
+    highestEndlessLevel = kHighestEndlessLevel.Read();
+    day = kDay.Read();
+    amountUpgradeTechnology = kTechnologyUpgrades.Read();
+    lockVibrate = kLockVibrate.Read();
     x2Speed = false;
 
     CheckDailyGift();
@@ -79,46 +79,47 @@ void PlayerData::Reload() {
 }
 
 void PlayerData::SetGold(long long value) {
-    StoreCurrency(gold, KEY_GOLD, value, EvtGoldChange);
+    StoreCurrency(gold, kGold, value, EvtGoldChange);
 }
 
 void PlayerData::SetGem(long long value) {
-    StoreCurrency(gem, KEY_GEM, value, EvtGemChange);
+    StoreCurrency(gem, kGem, value, EvtGemChange);
 }
 
-void PlayerData::SetShard(int value) {
-    EvtShardChange.Raise(shard, value);
-    Store(shard, KEY_SHARD, value);
+void PlayerData::SetShard(long long value) {
+    const int held = InWallet(kShard, value);
+    EvtShardChange.Raise(shard, held);
+    Store(shard, KEY_SHARD, held);
 }
 
-void PlayerData::SetHighestLevel(int value) {
-    Store(highestLevel, KEY_HIGHEST_LEVEL, value);
-    EvtHighestLevelChange.Raise(value);
+void PlayerData::SetHighestLevel(long long value) {
+    Store(highestLevel, KEY_HIGHEST_LEVEL, kHighestLevel.Within(value, "was given"));
+    EvtHighestLevelChange.Raise(highestLevel);
 }
 
-void PlayerData::SetHighestEndlessLevel(int value) {
-    Store(highestEndlessLevel, KEY_HIGHEST_ENDLESS_LEVEL, value);
+void PlayerData::SetHighestEndlessLevel(long long value) {
+    Store(highestEndlessLevel, KEY_HIGHEST_ENDLESS_LEVEL, kHighestEndlessLevel.Within(value, "was given"));
 }
 
-void PlayerData::SetRANKPOINT(int value) {
+void PlayerData::SetRANKPOINT(long long value) {
     if (!FacebookLoginManager::Instance().isLoggedIn()) return;
-    Store(rankPoint, Const::RANK_POINT, value);
+    Store(rankPoint, Const::RANK_POINT, kRankPoint.Within(value, "was given"));
     PlayFapManager& backend = PlayFapManager::Instance();
-    backend.UpdateUserData({{Const::RANK_POINT, std::to_string(value)}});
-    backend.SendValueToLeaderboard(Const::PVP_LEADERBOARD, value);
-    backend.SendValueToLeaderboard(Const::WEEKLY_PVP_LEADERBOARD, value);
+    backend.UpdateUserData({{Const::RANK_POINT, std::to_string(rankPoint)}});
+    backend.SendValueToLeaderboard(Const::PVP_LEADERBOARD, rankPoint);
+    backend.SendValueToLeaderboard(Const::WEEKLY_PVP_LEADERBOARD, rankPoint);
 }
 
 void PlayerData::ReloadRankPoint() {
-    rankPoint = The<Settings>().GetInt(Const::RANK_POINT);
+    rankPoint = kRankPoint.Read();
 }
 
-void PlayerData::SetAmountUpgradeTechnology(int value) {
-    Store(amountUpgradeTechnology, AMOUNT_UPGRADE_TECHNOLOGY, value);
+void PlayerData::SetAmountUpgradeTechnology(long long value) {
+    amountUpgradeTechnology = kTechnologyUpgrades.Write(value);
 }
 
 void PlayerData::SetLockVibrate(int value) {
-    Store(lockVibrate, kLockVibrateKey, value);
+    lockVibrate = kLockVibrate.Write(value);
 }
 
 DateTime PlayerData::FirstTimePlay() const {
@@ -138,10 +139,10 @@ void PlayerData::SetTimeSpinLuckyWheel(DateTime time) {
 void PlayerData::CheckDailyGift() {
     Settings& saved = The<Settings>();
     const int today = DayOfMonth(Now());
-    dailyGift = saved.GetInt(Const::DAILY_GIFT);
-    takeDaily = saved.GetInt(Const::TAKE_DAILY);
-    if (dailyGift == 0 || IsNewDay(Const::LAST_DAILY_GIFT, kDailyGiftDateKey)) {
-        dailyGift = AddToSaved(Const::DAILY_GIFT);
+    dailyGift = kDailyGift.Read();
+    takeDaily = kTakeDaily.Read();
+    if (dailyGift == 0 || IsNewDay(kLastDailyGift, kDailyGiftDateKey)) {
+        dailyGift = kDailyGift.Add(1);
         Store(takeDaily, Const::TAKE_DAILY, 1);
         saved.SetInt(Const::LAST_DAILY_GIFT, today);
         SaveDate(kDailyGiftDateKey, Now());
@@ -160,13 +161,13 @@ void PlayerData::MarkDailyGiftTaken() {
 
 void PlayerData::Check7day() {
     const int today = DayOfMonth(Now());
-    day7 = The<Settings>().GetInt(kDay7Key);
+    day7 = kDay7.Read();
     if (!The<Settings>().HasKey(KEY_DAY)) {
         MarkDay7(today);
         SetDay(0);
         return;
     }
-    if (!IsNewDay(kDay7Key, kDay7DateKey)) return;
+    if (!IsNewDay(kDay7, kDay7DateKey)) return;
 
     MarkDay7(today);
     if (IsDayClaimed(day)) {
@@ -177,7 +178,7 @@ void PlayerData::Check7day() {
 }
 
 void PlayerData::SetDay(int value) {
-    Store(day, KEY_DAY, value);
+    day = kDay.Write(value);
     FacebookLoginManager::Instance().SaveProgress(KEY_DAY);
 }
 

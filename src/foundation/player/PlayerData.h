@@ -20,7 +20,15 @@ public:
     static constexpr char KEY_DAY_7[] = "key_Day_7";
     static constexpr char AMOUNT_UPGRADE_TECHNOLOGY[] = "amount_upgrade_technology";
     static constexpr int kMaxCurrency = 999'999'999;
+    // The story's levels: the rows of each of Data/Story*Data.txt, two chapters of ten.
+    static constexpr int kStoryLevels = 20;
+    // Beyond any endless level that can be played: a save that holds more is broken, and is kept within reach so
+    // that counting on from it is safe.
+    static constexpr int kMostLevels = 1'000'000;
     static constexpr int kDaysInWeek = 7;
+    // Each upgrade of the technology gives one level to one technology: the sum of their highest levels in
+    // Templates/managers/CharacterData.json (50, 50, 20, 20, 25, 15, 25, 25 and 10).
+    static constexpr int kMostTechnologyUpgrades = 240;
 
     Event<int> EvtGoldChange;
     Event<int> EvtGemChange;
@@ -29,7 +37,7 @@ public:
 
     bool x2Speed = false;  // the battle's double-speed switch
 
-    // A value above kMaxCurrency is refused. There is no lower bound: check before spending.
+    // A wallet holds 0 to kMaxCurrency: a value beyond is brought within, with a log line. Check before spending.
     int Gold() const { return gold; }
     void SetGold(long long value);
     void AddGold(long long amount) { SetGold(gold + amount); }
@@ -38,21 +46,21 @@ public:
     void AddGem(long long amount) { SetGem(gem + amount); }
 
     int Shard() const { return shard; }
-    void SetShard(int value);
+    void SetShard(long long value);
 
-    // The highest cleared story level, 0 before the first.
+    // The highest cleared story level, 0 before the first and kStoryLevels once the story is cleared.
     int HighestLevel() const { return highestLevel; }
-    void SetHighestLevel(int value);
+    void SetHighestLevel(long long value);
     int HighestEndlessLevel() const { return highestEndlessLevel; }
-    void SetHighestEndlessLevel(int value);
+    void SetHighestEndlessLevel(long long value);
 
     // Rank points change only while the player is logged in, and then go to both leaderboards.
     int RANKPOINT() const { return rankPoint; }
-    void SetRANKPOINT(int value);
+    void SetRANKPOINT(long long value);
     void ReloadRankPoint();
 
     int AmountUpgradeTechnology() const { return amountUpgradeTechnology; }
-    void SetAmountUpgradeTechnology(int value);
+    void SetAmountUpgradeTechnology(long long value);
 
     // 1 while vibration is switched off.
     int LockVibrate() const { return lockVibrate; }

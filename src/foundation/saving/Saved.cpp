@@ -23,10 +23,37 @@ Config ParseRecord(const std::string& text, std::string_view key) {
 
 }  // namespace
 
+int SavedInt::Within(long long value, std::string_view came) const {
+    if (Holds(value)) return static_cast<int>(value);
+    const int read =
+        ifOutside == IfOutside::Drop ? initial : static_cast<int>(std::clamp<long long>(value, lowest, highest));
+    Log::Warning("[SAVE] \"{}\" {} {}, beyond what the game gives it ({} to {}), and holds {}", key, came, value,
+                 lowest, highest, read);
+    return read;
+}
+
+int SavedInt::Read() const {
+    Settings& saved = The<Settings>();
+    if (!saved.HasKey(key)) return initial;
+    const int held = saved.GetInt(key, initial);
+    const int read = Within(held, "was saved as");
+    if (read != held) saved.SetInt(key, read);
+    return read;
+}
+
+int SavedInt::Write(long long value) const {
+    const int written = Within(value, "was given");
+    The<Settings>().SetInt(key, written);
+    return written;
+}
+
+int SavedInt::Add(long long amount) const {
+    const long long sum = static_cast<long long>(Read()) + amount;  // both within an int: no overflow
+    return Write(std::clamp<long long>(sum, lowest, highest));
+}
+
 int AddToSaved(std::string_view key, int amount) {
-    const int sum = TruncateToInt(static_cast<double>(The<Settings>().GetInt(key)) + amount);
-    The<Settings>().SetInt(key, sum);
-    return sum;
+    return SavedInt{key}.Add(amount);
 }
 
 std::optional<DateTime> LoadDate(std::string_view key) {
@@ -51,12 +78,12 @@ bool DailyCounter::ResetIfNewDay() const {
 }
 
 int DailyCounter::Count() const {
-    return The<Settings>().GetInt(countKey);
+    return SavedInt{countKey, 0, perDay}.Read();
 }
 
 int DailyCounter::Increment() const {
     ResetIfNewDay();
-    return AddToSaved(countKey);
+    return SavedInt{countKey, 0, perDay}.Add(1);
 }
 
 bool SavedJson::Read(const std::function<void(const Config&)>& read) const {

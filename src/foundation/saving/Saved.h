@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +11,32 @@
 // The shapes in which the game keeps things in the settings store. Text that cannot be read counts as missing.
 namespace game {
 
-// Adds to a saved integer and gives the new value.
+// What a saved integer that lies outside its bounds is read as: the nearest bound, or, where no value within them is
+// sound (a cell of the calendar, a round of the tournament), its initial value.
+enum class IfOutside { Clamp, Drop };
+
+// A saved integer, read within what the game can give it. A value outside [lowest, highest] is brought within them, or
+// dropped to `initial`, and the save is mended, with a [SAVE] log line; a missing one is `initial`. Arithmetic on it
+// never overflows: an addition stops at a bound.
+struct SavedInt {
+    std::string_view key;
+    int lowest = 0;
+    int highest = std::numeric_limits<int>::max();
+    int initial = 0;
+    IfOutside ifOutside = IfOutside::Clamp;
+
+    int Read() const;
+    // Writes `value` brought within the bounds (with a log line when it was not), and gives what was written.
+    int Write(long long value) const;
+    // Adds to what is saved, within the bounds, and gives the new value.
+    int Add(long long amount) const;
+
+    // `value` as this key's reading takes it, with a log line when it lies outside, which says how it `came`.
+    int Within(long long value, std::string_view came = "was saved as") const;
+    bool Holds(long long value) const { return value >= lowest && value <= highest; }
+};
+
+// Adds to a saved count, which lies within 0 and the largest integer, and gives the new value.
 int AddToSaved(std::string_view key, int amount = 1);
 
 std::optional<DateTime> LoadDate(std::string_view key);
@@ -25,11 +51,15 @@ bool BeginNewDay(std::string_view dayKey);
 struct DailyCounter {
     std::string_view countKey;
     std::string_view dayKey;
+    int perDay = std::numeric_limits<int>::max();  // the most that a day can count, and so the count's highest
 
     // True when the count went back to 0.
     bool ResetIfNewDay() const;
+    // Within 0 and `perDay`.
     int Count() const;
     int Increment() const;
+    bool HasLeft() const { return Count() < perDay; }
+    int Left() const { return perDay - Count(); }
 };
 
 // A record that is saved as JSON text under `key`, and that the backend keeps under `cloudKey` if it has one.

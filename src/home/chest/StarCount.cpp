@@ -3,22 +3,17 @@
 #include "engine/storage/Settings.h"
 #include "foundation/Const.h"
 #include "foundation/Prelude.h"
-#include "foundation/saving/Saved.h"
+#include "foundation/saving/SavedNumbers.h"
 #include "online/backend/PlayFapManager.h"
 
 namespace game::StarCount {
-namespace {
-
-constexpr char kKey[] = "STAR_LEVEL_COUNT";
-
-}  // namespace
 
 int Get() {
-    return The<Settings>().GetInt(kKey);
+    return SavedNumbers::kStarCount.Read();
 }
 
 int Add(int amount) {
-    const int count = AddToSaved(kKey, amount);
+    const int count = SavedNumbers::kStarCount.Add(amount);
     PlayFapManager::Instance().SendKeys({Const::STAR_COUNT});
     return count;
 }

@@ -13,6 +13,7 @@ namespace {
 constexpr SavedJson kRecord{Const::CHAPTER_DATA, Const::CHAPTER_DATA};
 constexpr char kHasStarKey[] = "HAS_STAR";
 constexpr int kStoryChapters = 2;
+constexpr SavedInt kStars{Const::CHAPTER_DATA, 1, LevelData::kMaxStars};
 
 std::string BannerOf(const std::vector<std::string>& banners, int chapter) {
     return chapter >= 1 && chapter <= std::ssize(banners) ? banners[chapter - 1] : "";
@@ -29,9 +30,17 @@ void ChapterData::Load() {
     chapterDataDict.clear();
     const bool readable = kRecord.Read([this](const Config& saved) {
         for (const auto& [name, levels] : saved.Members()) {
+            // The chapters of the story, and the empty one after the last that its last win opens.
             const auto chapter = ParseInt(name);
-            if (!chapter || *chapter < 1) levels.Fail("expected a chapter number");
-            chapterDataDict[*chapter] = levels.As<std::vector<LevelData>>();
+            if (!chapter || *chapter < 1 || *chapter > kStoryChapters + 1) levels.Fail("expected a chapter number");
+            std::vector<LevelData> won = levels.As<std::vector<LevelData>>();
+            for (LevelData& level : won) {
+                if (level.levelId < 1 || level.levelId > kStoryChapters * kLevelsPerChapter) {
+                    levels.Fail("a level beyond the story");
+                }
+                level.star = kStars.Within(level.star);  // a star for each difficulty won
+            }
+            chapterDataDict[*chapter] = std::move(won);
         }
     });
     if (!readable || IsBehindProgress()) InitializeData();

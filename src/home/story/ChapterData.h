@@ -21,7 +21,13 @@ struct LevelData {
     LevelData() = default;
     LevelData(int id, int stars) : levelId(id), star(std::min(stars, kMaxStars)) {}
 
-    static LevelData FromConfig(const Config& saved) { return {saved.Get<int>("levelId"), saved.Get<int>("star")}; }
+    // As saved: the record's reading brings the stars within their bounds, with a log line.
+    static LevelData FromConfig(const Config& saved) {
+        LevelData level;
+        level.levelId = saved.Get<int>("levelId");
+        level.star = saved.Get<int>("star");
+        return level;
+    }
 };
 
 // The player's way through the story, and the level that is picked for the next story battle.

@@ -7,6 +7,7 @@
 #include "engine/storage/Settings.h"
 #include "foundation/Const.h"
 #include "foundation/saving/Saved.h"
+#include "foundation/saving/SavedNumbers.h"
 #include "online/backend/Sync.h"
 
 namespace game {
@@ -28,6 +29,7 @@ std::map<std::string, T> LoadMap(const SavedJson& saved) {
 template <class T>
 T SavedValue(const std::string& key) {
     if constexpr (std::is_same_v<T, int>) {
+        if (const SavedInt* bounds = SavedNumbers::Find(key)) return bounds->Read();
         return The<Settings>().GetInt(key);
     } else {
         return The<Settings>().GetString(key);
@@ -87,8 +89,12 @@ void SyncedProgress::ReadIfUnread() {
     if (!hasRead_) ReloadProcessData();
 }
 
+// A count that the device reads within bounds is held to them as it comes.
 void SyncedProgress::LoadProcess() const {
-    for (const auto& [key, value] : syncData) The<Settings>().SetInt(key, value);
+    for (const auto& [key, value] : syncData) {
+        const SavedInt* bounds = SavedNumbers::Find(key);
+        The<Settings>().SetInt(key, bounds ? bounds->Within(value, "came from the cloud as") : value);
+    }
 }
 
 void SyncedProgress::LoadTimeProcess() const {

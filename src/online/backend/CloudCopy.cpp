@@ -5,6 +5,7 @@
 #include "engine/storage/Settings.h"
 #include "foundation/Const.h"
 #include "foundation/player/PlayerData.h"
+#include "foundation/saving/SavedNumbers.h"
 #include "online/backend/Sync.h"
 
 namespace game::CloudCopy {
@@ -67,6 +68,7 @@ std::string DeviceValue(std::string_view name) {
     const Key* key = std::ranges::find(kRestored, name, &Key::name);
     if (key == std::end(kRestored)) throw std::logic_error(fmt::format("The cloud copy has no key {}", name));
     if (!key->IsInteger()) return settings.GetString(key->saved);
+    if (const SavedInt* bounds = SavedNumbers::Find(key->saved)) return std::to_string(bounds->Read());
     return std::to_string(settings.GetInt(key->saved, *ParseInt(key->initial)));
 }
 
@@ -108,8 +110,11 @@ bool IsSound(Form form, const std::string& text) {
     return false;
 }
 
-// The wallet and the highest levels go through their setters, which tell the screens.
-void WriteInteger(const Key& key, int value) {
+// The wallet and the highest levels go through their setters, which tell the screens. Each number is held to the
+// bounds that the device reads it within.
+void WriteInteger(const Key& key, int cloudValue) {
+    const SavedInt* bounds = SavedNumbers::Find(key.saved);
+    const int value = bounds ? bounds->Within(cloudValue, "came from the cloud as") : cloudValue;
     PlayerData& player = PlayerData::Instance();
     if (key.name == GOLD) return player.SetGold(value);
     if (key.name == GEM) return player.SetGem(value);

@@ -208,7 +208,12 @@ void PvpLevelData::LoadTournament() {
             bots.push_back(std::make_shared<Player>(Player::FromConfig(bot)));
         }
         const bool roundStarted = saved.Get<bool>("roundStarted");
-        const int round = saved.Get<int>("currentRound") - (roundStarted ? 1 : 0);
+        // The kept round is the one to play, or the one after it while that is played: 0 to one past the final.
+        const int keptRound = saved.Get<int>("currentRound");
+        if (keptRound < 0 || keptRound > kTournamentRounds + 1) {
+            throw ResourceError(kSavedTournament.key, fmt::format("a round, {}, beyond the bracket", keptRound));
+        }
+        const int round = keptRound - (roundStarted ? 1 : 0);
         auto winners = saved.Get<std::vector<int>>("playerWinIn1stRound");
         const bool enrolled = saved.Get<bool>("isInTournament");
         const bool won = saved.Get<bool>("isWinning");

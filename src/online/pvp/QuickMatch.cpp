@@ -5,6 +5,7 @@
 #include "foundation/GlobalSetting.h"
 #include "foundation/language/GameLanguage.h"
 #include "foundation/popups/Notices.h"
+#include "foundation/saving/Saved.h"
 #include "foundation/util/FunctionCommon.h"
 #include "online/pvp/PopupConfirm.h"
 #include "online/pvp/PvpLevelData.h"
@@ -69,7 +70,7 @@ void QuickMatchQuota::ResetIfNewDay() {
 
 // A count of matches is never below none, so that a kept negative one gives no matches beyond the quota.
 int QuickMatchQuota::pvpDailyTime() {
-    return std::max(0, The<Settings>().GetInt(kCountKey, 0));
+    return SavedInt{kCountKey}.Read();
 }
 
 bool QuickMatchQuota::TryTake() {

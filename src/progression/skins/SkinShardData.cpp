@@ -1,6 +1,7 @@
 #include "progression/skins/SkinShardData.h"
 
 #include "engine/storage/Settings.h"
+#include "foundation/player/PlayerData.h"
 #include "foundation/saving/EnumMap.h"
 #include "foundation/saving/Saved.h"
 #include "online/backend/Sync.h"
@@ -9,6 +10,8 @@ namespace game {
 namespace {
 
 constexpr SavedJson kRecord{Sync::SKINSHARDDATA, Sync::SKINSHARDDATA};
+// A count of shards, none to as many as a wallet holds.
+constexpr SavedInt kCount{Sync::SKINSHARDDATA, 0, PlayerData::kMaxCurrency};
 
 }  // namespace
 
@@ -17,7 +20,9 @@ Json SkinShardData::SKINSHARD::ToJson() const {
 }
 
 SkinShardData::SKINSHARD SkinShardData::SKINSHARD::FromConfig(const Config& saved) {
-    return {ReadEnumMap<UnitType, int>(saved["data"])};
+    SKINSHARD shards{ReadEnumMap<UnitType, int>(saved["data"])};
+    for (auto& [unit, count] : shards.data) count = kCount.Within(count);
+    return shards;
 }
 
 int SkinShardData::GetVideoRewardTotalCount(int price) {
@@ -36,7 +41,7 @@ int SkinShardData::GetValue(UnitSkin skinType, UnitType unitType) const {
 void SkinShardData::Add(UnitSkin skinType, UnitType unitType, int addValue) {
     if (!skinShardData.contains(skinType) || std::ranges::count(kTrainableTypes, unitType) == 0) return;
     int& count = skinShardData[skinType].data[unitType];
-    count = TruncateToInt(static_cast<double>(count) + addValue);
+    count = kCount.Within(static_cast<long long>(count) + addValue, "would come to");
     Save(true);
 }
 
@@ -50,7 +55,7 @@ void SkinShardData::InitializeData() {
     for (UnitSkin skin : kShardSkins) {
         for (UnitType unit : kTrainableTypes) {
             const std::string olderKey = fmt::format("COUNT_VIDEO_SKIN_{0}_{1}", EnumName(unit), EnumName(skin));
-            skinShardData[skin].data[unit] = The<Settings>().GetInt(olderKey);
+            skinShardData[skin].data[unit] = SavedInt{olderKey, 0, PlayerData::kMaxCurrency}.Read();
         }
     }
     Save(false);

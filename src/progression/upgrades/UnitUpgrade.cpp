@@ -4,6 +4,7 @@
 
 #include "engine/storage/Settings.h"
 #include "foundation/data/DataManager.h"
+#include "foundation/saving/Saved.h"
 #include "progression/skins/SkinData.h"
 #include "progression/talents/TalentData.h"
 #include "progression/talents/TalentUnlock.h"
@@ -30,6 +31,11 @@ int IntOrZero(std::string_view key, std::string_view text) {
     const auto number = ParseInt(text);
     if (!number) Log::Warning("[DATA] Saved \"{}\" holds something that is no number", key);
     return number.value_or(0);
+}
+
+// A stored level lies below the highest that the upgrade screen shows.
+int LevelWithin(std::string_view key, int level) {
+    return SavedInt{key, 0, kMaxShownLevel - 1}.Within(level);
 }
 
 // Hands `read` each type of `order` that has an entry. The other types keep their defaults.
@@ -73,7 +79,8 @@ void UnitUpgrade::OnCreate() {
     LoadLevels();
     LoadTalents();
     LoadSkins();
-    statueLevels = ClampStoredLevel(IntOrZero(KEY_STATUE_UPGRADE, The<Settings>().GetString(KEY_STATUE_UPGRADE, "0")));
+    statueLevels = LevelWithin(KEY_STATUE_UPGRADE,
+                               IntOrZero(KEY_STATUE_UPGRADE, The<Settings>().GetString(KEY_STATUE_UPGRADE, "0")));
 }
 
 void UnitUpgrade::LoadLevels() {
@@ -85,7 +92,7 @@ void UnitUpgrade::LoadLevels() {
     if (entries.size() == kLevelOrder.size() - 1) entries.push_back(std::string(entries[kMageEntry]));
 
     ForEachEntry(KEY_UNIT_UPGRADE, entries, kLevelOrder, [this](UnitType type, const std::string& entry) {
-        unitLevelUpgrade[type] = ClampStoredLevel(IntOrZero(KEY_UNIT_UPGRADE, entry));
+        unitLevelUpgrade[type] = LevelWithin(KEY_UNIT_UPGRADE, IntOrZero(KEY_UNIT_UPGRADE, entry));
     });
 }
 
@@ -96,8 +103,15 @@ void UnitUpgrade::LoadTalents() {
         const std::vector<std::string> slots = Split(entry, '@');
         if (slots.size() < kTalentSlots) Log::Warning("[DATA] Saved \"{}\" lacks slots", KEY_UNIT_TALENT);
         if (slots.size() == 1) return;
+        TalentSlots& held = unitTalents[type];
         for (std::size_t slot = 0; slot < std::min<std::size_t>(slots.size(), kTalentSlots); ++slot) {
-            unitTalents[type][slot] = OwnedTalent(type, std::max(IntOrZero(KEY_UNIT_TALENT, slots[slot]), kSlotLocked));
+            held[slot] = OwnedTalent(type, std::max(IntOrZero(KEY_UNIT_TALENT, slots[slot]), kSlotLocked));
+            // A talent is bought once, and so fills one slot: the game gives no second.
+            if (held[slot] > kSlotEmpty && std::count(held.begin(), held.begin() + slot, held[slot]) > 0) {
+                Log::Warning("[SAVE] The {} hold the talent {} in more than one slot, and its later slot is empty",
+                             EnumName(type), held[slot]);
+                held[slot] = kSlotEmpty;
+            }
         }
     };
     ForEachEntry(KEY_UNIT_TALENT, ReadEntries(KEY_UNIT_TALENT), kTalentOrder, readSlots);

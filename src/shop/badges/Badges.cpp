@@ -16,8 +16,6 @@ namespace game {
 namespace {
 
 constexpr int kHourGiftsADay = 4;  // the id of the last gift
-constexpr int kFreeBoostersADay = 2;
-constexpr int kFreeGoldADay = 3;
 constexpr std::array kChestLevels{1, 4, 8, 13, 17};
 constexpr int kLastChestLevel = 17;
 
@@ -89,7 +87,7 @@ void NotiCanClaimHourGift::Subscribe() {
 }
 
 bool NotiCanGetFreeBooster::IsDue() const {
-    return The<Settings>().GetInt("FREE_BOOSTER_VIDEO_COUNT") < kFreeBoostersADay;
+    return kFreeBoosters.HasLeft();
 }
 
 // The camp opened on a new day shows the new day's free boosters.
@@ -115,7 +113,7 @@ bool NotiCanOpenProgressChest::IsDue() const {
 }
 
 bool FreeCoinIsReady::IsDue() const {
-    return The<Settings>().GetInt("FREE_GOLD_VIDEO_COUNT") < kFreeGoldADay;
+    return FreeGoldLeft();
 }
 
 void FreeCoinIsReady::Subscribe() {

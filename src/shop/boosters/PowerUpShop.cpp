@@ -17,12 +17,6 @@
 #include "shop/boosters/SkillControler.h"
 
 namespace game {
-namespace {
-
-constexpr DailyCounter kFreeBoosters{Sync::FREEBOOSTER, "LAST_DAY_FREE_BOOSTER"};
-constexpr int kFreeBoostersPerDay = 2;
-
-}  // namespace
 
 // Only a count that was kept before goes to the cloud.
 void PowerUpShop::ResetFreeBoostersOnNewDay() {
@@ -62,10 +56,8 @@ void PowerUpShop::SetUp() {
 }
 
 void PowerUpShop::UpdateFreeBooster() const {
-    const int count = kFreeBoosters.Count();
-    const bool left = count < kFreeBoostersPerDay;
-    SetText("freeBoosterDisplay",
-            std::to_string(std::max(0, kFreeBoostersPerDay - count)) + "/" + std::to_string(kFreeBoostersPerDay));
+    const bool left = kFreeBoosters.HasLeft();
+    SetText("freeBoosterDisplay", std::to_string(kFreeBoosters.Left()) + "/" + std::to_string(kFreeBoostersPerDay));
     SetVisible("canClaimFreeBooster", left);
     SetVisible("cantClaimFreeBooster", !left);
     Call(notiCanGetFreeBooster);

@@ -3,10 +3,16 @@
 #include <vector>
 
 #include "foundation/popups/SingletonPopup.h"
+#include "foundation/saving/Saved.h"
+#include "online/backend/Sync.h"
 
 namespace game {
 
 class PackPowerUp;
+
+// Power-ups for a video: two a day, counted by the shop and by the camp's badge.
+inline constexpr int kFreeBoostersPerDay = 2;
+inline constexpr DailyCounter kFreeBoosters{Sync::FREEBOOSTER, "LAST_DAY_FREE_BOOSTER", kFreeBoostersPerDay};
 
 // The booster shop: every power-up for gems, two free random ones a day for videos, and a strip of those owned,
 // whose entries lead to their offers.

@@ -29,7 +29,7 @@ constexpr int kVideoPlayUnlockLevel = 5;
 
 int PlaysToday(const std::string& counter) {
     DailyChallengesDataManager::ResetCountersOnNewDay();
-    return counter.empty() ? 0 : std::max(0, The<Settings>().GetInt(counter));  // a negative count gives no plays
+    return counter.empty() ? 0 : SavedInt{counter}.Read();  // a negative count gives no plays
 }
 
 void ShowPassLevelNotice(int level) {

@@ -5,6 +5,7 @@
 #include "foundation/Const.h"
 #include "foundation/language/GameLanguage.h"
 #include "foundation/player/PlayerData.h"
+#include "foundation/saving/Saved.h"
 #include "home/story/ChapterData.h"
 
 namespace game {
@@ -40,7 +41,7 @@ void PopupCheat::Show() {
 
 void PopupCheat::CheatDay() {
     Settings& saved = The<Settings>();
-    saved.SetInt(Const::DAILY_GIFT, saved.GetInt(Const::DAILY_GIFT) + 1);
+    AddToSaved(Const::DAILY_GIFT);
     saved.SetInt(Const::TAKE_DAILY, 1);
     PlayerData& player = PlayerData::Instance();
     player.SetDay7(player.Day7() - 1);

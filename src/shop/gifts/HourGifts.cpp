@@ -24,7 +24,7 @@ GameReward Booster(const std::vector<int>& ids) {
 
 // A kept id beyond the chain reads as its end, and one before it as none, so that the chain can always be followed.
 int LastClaimed() {
-    return std::clamp(The<Settings>().GetInt(LAST_HOUR_GIFT, kNone), kNone, kGifts - 1);
+    return SavedInt{LAST_HOUR_GIFT, kNone, kGifts - 1, kNone}.Read();
 }
 
 void SetLastClaimed(int id) {

@@ -10,6 +10,7 @@
 #include "foundation/data/DataManager.h"
 #include "foundation/effects/EffectUIManager.h"
 #include "foundation/player/PlayerData.h"
+#include "foundation/saving/SavedNumbers.h"
 #include "online/account/FacebookLoginManager.h"
 #include "online/ads/AdsManager.h"
 #include "online/backend/PlayFapManager.h"
@@ -25,7 +26,6 @@ namespace {
 
 using enum UnitType;
 
-constexpr int kStrengthEarnRate = 2;
 constexpr int kStrengthSlot = 2;
 constexpr std::array kStrengthSlotOwners{MINER, SWORD, ARCHER, SPEAR, MAGE, GIANT, BASE_ARCHER};
 
@@ -66,12 +66,12 @@ void GrantStarter(const RewardList& rewards) {
 
 void GrantStrength() {
     GlobalSetting::Instance().RemoveAds();
-    The<Settings>().SetInt(Const::GOLD_EARN_RATE, kStrengthEarnRate);
+    SavedNumbers::kGoldEarnRate.Write(SavedNumbers::kStrengthEarnRate);
     for (UnitType type : kStrengthSlotOwners)
         DataManager::Instance().Character(type).SetTalent(kStrengthSlot, kSlotEmpty);
     RaiseFlag(PackFlag::STRENGTH);
     PlayFapManager::Instance().UpdateUserData(
-        {{Const::LIMITED_PACK, "1"}, {Const::GOLD_EARN_RATE, std::to_string(kStrengthEarnRate)}});
+        {{Const::LIMITED_PACK, "1"}, {Const::GOLD_EARN_RATE, std::to_string(SavedNumbers::kStrengthEarnRate)}});
 }
 
 void GrantRemoveAds() {

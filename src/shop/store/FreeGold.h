@@ -6,12 +6,12 @@
 namespace game {
 
 // Gold for a video: three a day, shared by the shop's button and the free-coins popup.
-inline constexpr DailyCounter kFreeGoldVideos{Sync::FREEGOLD, "LAST_DAY_FREE_GOLD"};
 inline constexpr int kFreeGoldPerDay = 3;
+inline constexpr DailyCounter kFreeGoldVideos{Sync::FREEGOLD, "LAST_DAY_FREE_GOLD", kFreeGoldPerDay};
 inline constexpr int kFreeGoldAmount = 1000;
 
 inline bool FreeGoldLeft() {
-    return kFreeGoldVideos.Count() < kFreeGoldPerDay;
+    return kFreeGoldVideos.HasLeft();
 }
 
 // Pays one watched video: the gold, its report, and the day's count, saved and synced.

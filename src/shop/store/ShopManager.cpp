@@ -105,10 +105,8 @@ void ShopManager::HandleCountTime() {
 }
 
 void ShopManager::RefreshFreeGold() const {
-    const int count = kFreeGoldVideos.Count();
     SetSprite("imgFreeGold", FreeGoldLeft() ? "ui/button_blue" : "ui/button_grey");
-    SetText("tvGoldVideo",
-            std::to_string(std::max(0, kFreeGoldPerDay - count)) + "/" + std::to_string(kFreeGoldPerDay));
+    SetText("tvGoldVideo", std::to_string(kFreeGoldVideos.Left()) + "/" + std::to_string(kFreeGoldPerDay));
 }
 
 void ShopManager::OnVideoGoldClick() {

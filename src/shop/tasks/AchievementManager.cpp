@@ -14,6 +14,9 @@ namespace {
 using Progress = std::map<ACHIEVEMENTTYPE, AchievementData>;
 
 constexpr SavedJson kProgress{Const::ACHIEVEMENT_DATA, Const::ACHIEVEMENT_DATA};
+// Far beyond what play counts of anything (kills, videos, wins), and far short of where a task that goes on from target
+// to target would overflow its next one.
+constexpr int kMostCounted = 1'000'000;
 
 // A task may be given by its name or by its number.
 Progress ReadProgress(const Config& saved) {
@@ -55,9 +58,19 @@ void AchievementManager::Load() {
     self.hasUnsavedCounts_ = false;
     self.hasRead_ = true;
     if (!kProgress.Read([&](const Config& saved) { self.dataDict = ReadProgress(saved); })) Save();
+    self.KeepCountsWithinTheirTargets();
     self.WithholdUnreachedClaims();
     for (Achievement& definition : self.achievementData) {
         if (definition.continuous) definition.UpdateEndValue(self.GetAchievementData(definition.type).progress);
+    }
+}
+
+// A task counts to its target and then waits for its claim; one that goes on from target to target counts on.
+void AchievementManager::KeepCountsWithinTheirTargets() {
+    for (auto& [type, record] : dataDict) {
+        const Achievement& task = Definition(type);
+        record.progress =
+            SavedInt{kProgress.key, 0, task.continuous ? kMostCounted : task.startValue}.Within(record.progress);
     }
 }
 

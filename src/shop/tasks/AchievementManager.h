@@ -39,6 +39,7 @@ public:
 
 private:
     void SaveOnDevice();
+    void KeepCountsWithinTheirTargets();
     void WithholdUnreachedClaims();
 
     std::vector<Achievement> achievementData;
