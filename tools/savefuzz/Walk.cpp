@@ -1,0 +1,211 @@
+#include "savefuzz/Walk.h"
+
+#include <regex>
+
+#include <fmt/ranges.h>
+
+#include "battle/levels/StoryLevelData.h"
+#include "battle/stats/CharacterData.h"
+#include "battle_ui/powerups/PowerupData.h"
+#include "foundation/player/PlayerData.h"
+#include "progression/technology/Research.h"
+
+namespace game {
+namespace {
+
+enum class Pays { Nothing, Battle, Gift };
+
+struct Step {
+    const char* name;
+    Pays pays;
+    std::vector<const char*> commands;
+};
+
+const std::vector<Step> kSteps{
+    {"start", Pays::Nothing, {"open HomeLanscape", "wait 2"}},
+    {"profile", Pays::Nothing, {"tap btnProfile", "wait 1"}},
+    {"ranking", Pays::Nothing, {"tap btnLeaderboard", "wait 1"}},
+    {"daily gift", Pays::Gift, {"tap btnDailyGift", "wait 1", "tap boxGifts/box0/button", "wait 3"}},
+    {"weekly gifts", Pays::Gift, {"tap btnWeekly", "wait 1", "tap btnClamp", "wait 3"}},
+    {"hourly gifts", Pays::Gift, {"tap btnHourGift", "wait 1", "tap hourGift0/rewards/RewardTile0", "wait 3"}},
+    {"wheel", Pays::Gift, {"tap btnLuckyWheel", "wait 1", "tap btnSpin", "wait 8", "tap PopupLuckySpin/btnClose"}},
+    {"tasks", Pays::Nothing, {"tap btnAchievement", "wait 1", "tap achievementsImage", "wait 1"}},
+    {"power-ups", Pays::Gift, {"tap btnBooster", "wait 1", "tap canClaimFreeBooster", "wait 2"}},
+    {"shop", Pays::Nothing, {"tap btnShopObj", "wait 1", "tap GoldPackCard0/btnBuy", "wait 2"}},
+    {"upgrade",
+     Pays::Nothing,
+     {"tap Home/menu/btnUpgrade", "wait 1", "tap tabSWORD", "tap UpgradeUIManager/btnUpgrade", "wait 1", "tap slot0",
+      "wait 1"}},
+    {"skins",
+     Pays::Nothing,
+     {"tap btnSkin", "wait 1", "tap tutorialItem", "wait 1", "tap buttonBuySkinTutorial", "wait 2"}},
+    {"technology", Pays::Nothing, {"tap btnTechnology", "wait 1", "tap upgradeButton", "wait 3"}},
+    {"challenges", Pays::Nothing, {"tap btnDailyChallenge", "wait 1"}},
+    {"tournament", Pays::Nothing, {"open PopupTournament", "wait 2"}},
+    {"chest", Pays::Gift, {"open PopupLevelProgress", "wait 1", "open PopupOpenChestLandscape", "wait 4"}},
+    {"chapter map", Pays::Nothing, {"tap btnPlay", "wait 2"}},
+    {"battle",
+     Pays::Battle,
+     {"level 3", "press btnUnderstood 5", "autoplay", "press btnJUSTCLAIM 10", "press btnBonusAds 5", "wait 3",
+      "press buttonNoThanks 5", "wait 3"}},
+};
+
+// The most that a gift can pay at once: the wheel's largest slots, 5000 gold and 100 gems, doubled by its video.
+constexpr long long kGiftGold = 10'000;
+constexpr long long kGiftGems = 200;
+
+// The most that a win's gold is raised by: the highest earn rate that a pack grants, and on its claim with the bonus
+// the gold once more twice over, with the bonus's gems.
+constexpr int kHighestEarnRate = 2;
+constexpr int kClaimWithBonus = 3;
+constexpr int kBonusGems = 10;
+
+constexpr int kMostCloses = 30;
+constexpr int kPatience = 8;  // seconds that a popup may show nothing to tap, while it animates or pays
+constexpr char kTechnologyDefaults[] = "Templates/managers/CharacterData.json";
+const std::regex kCloseControl(
+    "(^|/"
+    ")(btnClose|btnX|btnBack|btnNo|buttonNoThanks|btnOk|buttonComfirm|tutorialItem|buttonLose|btnContinue|btnCloseAd)"
+    "$");
+const std::regex kOverlayControl("(btnContinue|btnCloseAd)$");
+
+std::string TopPopup(const Json& state) {
+    return state["popups"].empty() ? std::string() : state["popups"].back().get<std::string>();
+}
+
+// The highest gold bonus that the technology table allows, in percent, from the game's own defaults rather than
+// from the save.
+double HighestGoldBonus(const Resources& resources) {
+    const Json defaults = Json::parse(resources.Read(kTechnologyDefaults), nullptr, false);
+    double percent = 0;
+    for (const Json& record : defaults["components"]["CharacterData"]["lsDataTechnology"]) {
+        if (record.value("technology", -1) != ToInt(TechnologyType::PlayingGoldTech)) continue;
+        percent = std::max(percent,
+                           record.value("max", 0.0) * Research::KindOf(TechnologyType::PlayingGoldTech).amountPerLevel);
+    }
+    return percent;
+}
+
+// The most that a win at any level of the story pays, claimed with its bonus.
+Walk::Wallets BattleBound(const Resources& resources) {
+    Walk::Wallets bound;
+    const double raise = 1 + HighestGoldBonus(resources) / 100;
+    for (const STORYMODE mode : {STORYMODE::NORMAL, STORYMODE::HARD, STORYMODE::INSANE}) {
+        for (const Level& level : StoryLevelData::Levels(mode)) {
+            for (const GameReward& reward : level.winRewards) {
+                if (reward.TYPE == REWARDTYPE::GOLD) {
+                    bound.gold = std::max(bound.gold, static_cast<long long>(reward.VALUE * raise) * kHighestEarnRate);
+                }
+                if (reward.TYPE == REWARDTYPE::GEM) bound.gems = std::max<long long>(bound.gems, reward.VALUE);
+            }
+        }
+    }
+    return {bound.gold * kClaimWithBonus, bound.gems + kBonusGems};
+}
+
+}  // namespace
+
+Walk::Walk(Interpreter& interpreter) : interpreter_(interpreter) {}
+
+void Walk::Fault(const std::string& step, const std::string& what) {
+    faults_.push_back(fmt::format("after \"{}\": {}", step, what));
+}
+
+Walk::Wallets Walk::Now() const {
+    const PlayerData& player = PlayerData::Instance();
+    return {player.Gold(), player.Gem()};
+}
+
+void Walk::CheckWallets(const std::string& step) {
+    const PlayerData& player = PlayerData::Instance();
+    const auto within = [&](const std::string& wallet, long long amount) {
+        if (amount < 0 || amount > PlayerData::kMaxCurrency) {
+            Fault(step, fmt::format("{} is {}, beyond 0..{}", wallet, amount, PlayerData::kMaxCurrency));
+        }
+    };
+    within("gold", player.Gold());
+    within("gems", player.Gem());
+    within("shards", player.Shard());
+    for (const Powerup& powerup : PowerupData::Instance().Powerups) {
+        within(fmt::format("power-up {}", powerup.id), powerup.Amount());
+    }
+}
+
+void Walk::CheckPayout(const std::string& step, const Wallets& before, const Wallets& bound) {
+    const Wallets after = Now();
+    if (after.gold - before.gold > bound.gold) {
+        Fault(step, fmt::format("paid {} gold, more than the {} that the tables can pay", after.gold - before.gold,
+                                bound.gold));
+    }
+    if (after.gems - before.gems > bound.gems) {
+        Fault(step, fmt::format("paid {} gems, more than the {} that the tables can pay", after.gems - before.gems,
+                                bound.gems));
+    }
+}
+
+// Closes each popup by its own close control, and leaves any other scene by its way back, to the camp.
+void Walk::CloseEverything(const std::string& step) {
+    int waited = 0;
+    for (int i = 0; i < kMostCloses; ++i) {
+        const Json state = interpreter_.Run("state");
+        const std::string top = TopPopup(state);
+        if (top.empty() && state["scene"] == "HomeLanscape") return;
+        if (top == "PopupLoading") {
+            interpreter_.Run("wait 1");
+            continue;
+        }
+        std::string control;
+        std::vector<std::string> tappable;
+        const Json screen = interpreter_.Run("ui");
+        // What lies over every popup, a reward overlay or an ad's cover, is closed first.
+        std::string over;
+        for (const Json& widget : screen["widgets"]) {
+            const std::string name = widget["name"];
+            if (!widget.value("tappable", false)) continue;
+            const bool inPopups = name.find("[PopupManager]") != std::string::npos;
+            const bool inTop = inPopups && name.find("/" + top + "/") != std::string::npos;
+            if (inTop || (top.empty() && !inPopups)) tappable.push_back(name.substr(name.rfind('/') + 1));
+            if (!std::regex_search(name, kCloseControl)) continue;
+            if (!inPopups && (std::regex_search(name, kOverlayControl) || top.empty())) over = name;
+            if (inTop) control = name;
+        }
+        if (!over.empty()) control = over;
+        if (control.empty() && waited < kPatience) {
+            ++waited;
+            interpreter_.Run("wait 1");
+            continue;
+        }
+        if (control.empty()) {
+            Fault(step, top.empty() ? fmt::format("the scene {} has no way back to the camp", state["scene"].dump())
+                                    : fmt::format("the popup {} cannot be closed (it offers: {})", top,
+                                                  fmt::join(tappable, " ")));
+            interpreter_.Run("restart");
+            interpreter_.Run("open HomeLanscape");
+            return;
+        }
+        waited = 0;
+        interpreter_.Run("tap " + control);
+        interpreter_.Run("wait 1");
+    }
+    Fault(step, "the camp was not reached");
+    interpreter_.Run("restart");
+    interpreter_.Run("open HomeLanscape");
+}
+
+std::vector<std::string> Walk::Play() {
+    interpreter_.GetPlaythrough().StartOnce();
+    battleBound_ = BattleBound(interpreter_.GetPlaythrough().GetResources());
+    for (const Step& step : kSteps) {
+        const Wallets before = Now();
+        for (const char* command : step.commands) {
+            interpreter_.Run(command);
+        }
+        if (step.pays == Pays::Battle) CheckPayout(step.name, before, battleBound_);
+        if (step.pays == Pays::Gift) CheckPayout(step.name, before, {kGiftGold, kGiftGems});
+        CheckWallets(step.name);
+        CloseEverything(step.name);
+    }
+    return faults_;
+}
+
+}  // namespace game
