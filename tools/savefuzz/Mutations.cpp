@@ -15,48 +15,152 @@
 namespace game {
 namespace {
 
-using Rng = std::mt19937_64;
-
 constexpr long long kTrillion = 1'000'000'000'000;
 constexpr long long kExtremes[] = {0, -1, INT_MIN, INT_MAX, kTrillion};
 constexpr int kLongList = 5'000;
+constexpr int kFewestKeysAtOnce = 2;
 constexpr int kMostKeysAtOnce = 5;
-constexpr double kSeveralKeysChance = 0.3;
+constexpr std::size_t kMostPatterns = 12;
 constexpr std::size_t kShownCharacters = 160;
-constexpr const char* kUnknownNames[] = {"UNKNOWN", "plinth_99", "ZZ", "-"};
+constexpr const char* kUnknownName = "UNKNOWN_99";
 constexpr const char* kDateExtremes[] = {"0001-01-01T00:00:00", "1970-01-01T00:00:00", "9999-12-31T23:59:59"};
 
-struct Variant {
-    Settings::Value value;
-    std::string how;
+using Variant = Edit;
+
+// Where a number, list, text or object stands in a record, with each list's index made a wildcard: the entries of a
+// list are alike, so a field is written in every entry at once.
+std::string Pattern(const Json::json_pointer& at) {
+    std::string pattern;
+    for (std::string rest = at.to_string(); !rest.empty();) {
+        const std::size_t next = rest.find('/', 1);
+        const std::string part = rest.substr(0, next);
+        const bool index = part.size() > 1 && std::all_of(part.begin() + 1, part.end(), ::isdigit);
+        pattern += index ? "/*" : part;
+        rest = next == std::string::npos ? "" : rest.substr(next);
+    }
+    return pattern;
+}
+
+// Every place of a record, by its kind, grouped by pattern in the order of first sight.
+struct Places {
+    std::vector<std::pair<std::string, std::vector<Json::json_pointer>>> numbers, lists, texts;
 };
 
-using Mutation = std::function<Variant(Rng&)>;
-
-template <class T>
-const T& Pick(Rng& rng, const std::vector<T>& items) {
-    return items[std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(rng)];
+void Add(std::vector<std::pair<std::string, std::vector<Json::json_pointer>>>& group, const Json::json_pointer& at) {
+    const std::string pattern = Pattern(at);
+    const auto found =
+        std::ranges::find(group, pattern, &std::pair<std::string, std::vector<Json::json_pointer>>::first);
+    if (found == group.end()) {
+        group.push_back({pattern, {at}});
+    } else {
+        found->second.push_back(at);
+    }
 }
 
-template <class T, std::size_t N>
-const T& Pick(Rng& rng, const T (&items)[N]) {
-    return items[std::uniform_int_distribution<std::size_t>(0, N - 1)(rng)];
+void Collect(const Json& json, const Json::json_pointer& at, Places& places) {
+    if (json.is_number()) Add(places.numbers, at);
+    if (json.is_string()) Add(places.texts, at);
+    if (json.is_array()) {
+        Add(places.lists, at);
+        for (std::size_t i = 0; i < json.size(); ++i) Collect(json[i], at / i, places);
+    }
+    if (json.is_object()) {
+        for (const auto& [name, item] : json.items()) Collect(item, at / name, places);
+    }
 }
 
-bool Chance(Rng& rng, double chance) {
-    return std::bernoulli_distribution(chance)(rng);
+std::size_t Depth(const std::string& pattern) {
+    return static_cast<std::size_t>(std::ranges::count(pattern, '/'));
 }
 
-// An integer key holds an int; a trillion does not fit, and is written as a float, as a wider number would be read.
-Variant ExtremeNumber(Rng& rng) {
-    const long long number = Pick(rng, kExtremes);
-    if (number > INT_MAX) return {static_cast<float>(number), fmt::format("number {}", number)};
-    return {static_cast<int>(number), fmt::format("number {}", number)};
+// A large record has many fields alike (each opponent's levels): the shallowest ones are swept, deeper ones are
+// reached by the cases of every number at once.
+template <class Group>
+Group Shallowest(Group group) {
+    std::ranges::stable_sort(group, {}, [](const auto& entry) { return Depth(entry.first); });
+    if (group.size() > kMostPatterns) group.resize(kMostPatterns);
+    return group;
 }
 
-Variant ExtremeFloat(Rng& rng) {
-    const long long number = Pick(rng, kExtremes);
-    return {static_cast<float>(number), fmt::format("number {}", number)};
+Json LongList(const Json& list) {
+    const Json entry = list.empty() ? Json(1) : list.front();
+    return Json(std::vector<Json>(kLongList, entry));
+}
+
+std::vector<Variant> RecordVariants(const std::string& key, const Json& record) {
+    Places places;
+    Collect(record, Json::json_pointer(), places);
+    std::vector<Variant> variants;
+    const auto add = [&](Json copy, std::string how) { variants.push_back({key, copy.dump(), std::move(how)}); };
+    for (const auto& [pattern, ats] : Shallowest(places.numbers)) {
+        for (const long long number : kExtremes) {
+            Json copy = record;
+            for (const auto& at : ats) copy[at] = number;
+            add(copy, fmt::format("number {} at {}", number, pattern));
+        }
+    }
+    // Fields that hold together (a level and its highest) are pushed out as one: every number but those of one
+    // field, which keeps the record's ids.
+    if (places.numbers.size() > 1) {
+        for (const auto& [kept, keptAts] : Shallowest(places.numbers)) {
+            for (const long long number : kExtremes) {
+                Json copy = record;
+                for (const auto& [pattern, ats] : places.numbers) {
+                    if (pattern == kept) continue;
+                    for (const auto& at : ats) copy[at] = number;
+                }
+                add(copy, fmt::format("every number {} but at {}", number, kept));
+            }
+        }
+    }
+    for (const auto& [pattern, ats] : Shallowest(places.lists)) {
+        const Json::json_pointer& at = ats.front();
+        Json empty = record, swollen = record;
+        empty[at] = Json::array();
+        add(empty, fmt::format("empty list at {}", at.to_string()));
+        swollen[at] = LongList(record[at]);
+        add(swollen, fmt::format("list of {} at {}", kLongList, at.to_string()));
+        if (record[at].empty()) continue;
+        Json repeated = record;
+        repeated[at].push_back(record[at].front());
+        add(repeated, fmt::format("repeated entry at {}", at.to_string()));
+        if (record[at].size() > 1) {
+            Json same = record;
+            for (auto& entry : same[at]) entry = record[at].front();
+            add(same, fmt::format("every entry the first at {}", at.to_string()));
+        }
+    }
+    for (const auto& [pattern, ats] : Shallowest(places.texts)) {
+        Json copy = record;
+        for (const auto& at : ats) copy[at] = kUnknownName;
+        add(copy, fmt::format("unknown name at {}", pattern));
+    }
+    // The names of an object's fields are kinds and ids too (a unit's name, a day, a task).
+    if (record.is_object() && !record.empty()) {
+        Json copy = record;
+        const std::string first = record.begin().key();
+        copy.erase(first);
+        copy[kUnknownName] = record.begin().value();
+        add(copy, fmt::format("field {} renamed {}", first, kUnknownName));
+    }
+    return variants;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> items;
+    std::size_t start = 0;
+    for (std::size_t end = text.find(separator); end != std::string::npos; end = text.find(separator, start)) {
+        items.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    items.push_back(text.substr(start));
+    return items;
+}
+
+std::string Join(const std::vector<std::string>& items, char separator) {
+    std::string joined;
+    for (std::size_t i = 0; i < items.size(); ++i) joined += (i ? std::string(1, separator) : "") + items[i];
+    return joined;
 }
 
 // The runs of digits in a text, with a minus before them when there is one.
@@ -69,133 +173,38 @@ std::vector<std::pair<std::size_t, std::size_t>> NumberRuns(const std::string& t
     return runs;
 }
 
-// One number of the text, or all of them, replaced by an extreme.
-Variant NumbersInText(const std::string& text, Rng& rng) {
+// A list of the `_` kind, whose entries may be `@` lists themselves (the talents of each unit): the numbers pushed
+// out, the list emptied or swollen, and an entry repeated, among the `_` entries and inside each `@` entry.
+std::vector<Variant> SeparatedVariants(const std::string& key, const std::string& text) {
+    std::vector<Variant> variants;
     const auto runs = NumberRuns(text);
-    const bool all = Chance(rng, 0.25);
-    const long long number = Pick(rng, kExtremes);
-    const std::size_t chosen = std::uniform_int_distribution<std::size_t>(0, runs.size() - 1)(rng);
-    std::string result = text;
-    for (std::size_t i = runs.size(); i-- > 0;) {
-        if (all || i == chosen) result.replace(runs[i].first, runs[i].second, std::to_string(number));
+    for (const long long number : kExtremes) {
+        std::string every = text, first = text;
+        for (std::size_t i = runs.size(); i-- > 0;)
+            every.replace(runs[i].first, runs[i].second, std::to_string(number));
+        if (!runs.empty()) first.replace(runs[0].first, runs[0].second, std::to_string(number));
+        if (runs.size() > 1) variants.push_back({key, first, fmt::format("first number {}", number)});
+        if (!runs.empty()) variants.push_back({key, every, fmt::format("every number {}", number)});
     }
-    return {result, fmt::format("{} {} in the text", all ? "every number" : "one number", number)};
-}
-
-// Every place in a record, by the kind of what stands there.
-struct Places {
-    std::vector<Json::json_pointer> numbers, lists, texts, objects;
-};
-
-void Collect(const Json& json, const Json::json_pointer& at, Places& places) {
-    if (json.is_number()) places.numbers.push_back(at);
-    if (json.is_string()) places.texts.push_back(at);
-    if (json.is_array()) {
-        places.lists.push_back(at);
-        for (std::size_t i = 0; i < json.size(); ++i) Collect(json[i], at / i, places);
+    const char outer = text.find('_') != std::string::npos ? '_' : '@';
+    const std::vector<std::string> items = Split(text, outer);
+    variants.push_back({key, std::string(), "empty list"});
+    variants.push_back(
+        {key, Join(std::vector<std::string>(kLongList, items.front()), outer), fmt::format("list of {}", kLongList)});
+    std::vector<std::string> repeated = items;
+    repeated.push_back(items.front());
+    variants.push_back({key, Join(repeated, outer), "repeated entry at the end"});
+    for (std::size_t i = 0; i < items.size() && outer == '_'; ++i) {
+        std::vector<std::string> inner = Split(items[i], '@');
+        if (inner.size() < 2 || std::ranges::count(inner, "-1") == std::ssize(inner)) continue;
+        const auto chosen = std::ranges::find_if(inner, [](const std::string& item) { return item != "-1"; });
+        std::ranges::fill(inner, *chosen);
+        std::vector<std::string> copy = items;
+        copy[i] = Join(inner, '@');
+        variants.push_back(
+            {key, Join(copy, outer), fmt::format("entry {} repeated in every slot of entry {}", *chosen, i)});
     }
-    if (json.is_object()) {
-        places.objects.push_back(at);
-        for (const auto& [name, item] : json.items()) Collect(item, at / name, places);
-    }
-}
-
-Json LongList(const Json& list) {
-    const Json entry = list.empty() ? Json(1) : list.front();
-    return Json(std::vector<Json>(kLongList, entry));
-}
-
-// The mutations that a record of this shape allows.
-std::vector<Mutation> RecordMutations(const Json& record) {
-    Places places;
-    Collect(record, Json::json_pointer(), places);
-    std::vector<Mutation> mutations;
-    const auto edit = [record](const Json::json_pointer& at, const Json& value, std::string how) {
-        Json copy = record;
-        copy[at] = value;
-        return Variant{copy.dump(), fmt::format("{} at {}", how, at.to_string())};
-    };
-    if (!places.numbers.empty()) {
-        mutations.push_back([=](Rng& rng) {
-            const long long number = Pick(rng, kExtremes);
-            return edit(Pick(rng, places.numbers), number, fmt::format("number {}", number));
-        });
-    }
-    if (!places.lists.empty()) {
-        mutations.push_back([=](Rng& rng) { return edit(Pick(rng, places.lists), Json::array(), "empty list"); });
-        mutations.push_back([=](Rng& rng) {
-            const auto& at = Pick(rng, places.lists);
-            return edit(at, LongList(record[at]), fmt::format("list of {}", kLongList));
-        });
-    }
-    std::vector<Json::json_pointer> repeatable;
-    std::ranges::copy_if(places.lists, std::back_inserter(repeatable),
-                         [&](const auto& at) { return !record[at].empty(); });
-    if (!repeatable.empty()) {
-        mutations.push_back([=](Rng& rng) {
-            const auto& at = Pick(rng, repeatable);
-            Json list = record[at];
-            const std::size_t from = std::uniform_int_distribution<std::size_t>(0, list.size() - 1)(rng);
-            if (list.size() > 1 && Chance(rng, 0.5)) {
-                list[(from + 1) % list.size()] = list[from];
-            } else {
-                list.push_back(list[from]);
-            }
-            return edit(at, list, "repeated entry");
-        });
-    }
-    if (!places.texts.empty()) {
-        mutations.push_back([=](Rng& rng) {
-            const char* name = Pick(rng, kUnknownNames);
-            return edit(Pick(rng, places.texts), name, fmt::format("unknown name {}", name));
-        });
-    }
-    if (!places.objects.empty()) {
-        mutations.push_back([=](Rng& rng) {
-            const auto& at = Pick(rng, places.objects);
-            Json object = record[at];
-            if (object.empty()) return edit(at, Json::object({{"UNKNOWN", 1}}), "unknown field");
-            std::vector<std::string> names;
-            for (const auto& [name, item] : object.items()) names.push_back(name);
-            const std::string& name = Pick(rng, names);
-            object["UNKNOWN_" + name] = object[name];
-            object.erase(name);
-            return edit(at, object, fmt::format("field {} unknown", name));
-        });
-    }
-    return mutations;
-}
-
-// A list of the `_` and `@` kind: levels, skins, talents.
-std::vector<Mutation> SeparatedMutations(const std::string& text, char separator) {
-    std::vector<std::string> items;
-    std::size_t start = 0;
-    for (std::size_t end = text.find(separator); end != std::string::npos; end = text.find(separator, start)) {
-        items.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    items.push_back(text.substr(start));
-    const auto join = [separator](const std::vector<std::string>& list) {
-        std::string joined;
-        for (std::size_t i = 0; i < list.size(); ++i) joined += (i ? std::string(1, separator) : "") + list[i];
-        return joined;
-    };
-    const std::string named(1, separator);
-    return {
-        [=](Rng&) {
-            return Variant{std::string(), fmt::format("empty {}-list", named)};
-        },
-        [=](Rng&) {
-            return Variant{join(std::vector<std::string>(kLongList, items.front())),
-                           fmt::format("{}-list of {}", named, kLongList)};
-        },
-        [=](Rng& rng) {
-            std::vector<std::string> list = items;
-            const std::size_t from = std::uniform_int_distribution<std::size_t>(0, list.size() - 1)(rng);
-            list.size() > 1 ? void(list[(from + 1) % list.size()] = list[from]) : list.push_back(list[from]);
-            return Variant{join(list), fmt::format("repeated {}-entry", named)};
-        },
-    };
+    return variants;
 }
 
 bool IsDate(const std::string& text) {
@@ -203,67 +212,80 @@ bool IsDate(const std::string& text) {
     return std::regex_match(text, kDate);
 }
 
-bool IsName(const std::string& text) {
-    return !text.empty() &&
-           std::ranges::all_of(text, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+std::vector<Variant> TextVariants(const std::string& key, const std::string& text) {
+    const Json record = Json::parse(text, nullptr, false);
+    if (record.is_structured()) return RecordVariants(key, record);
+    std::vector<Variant> variants;
+    if (IsDate(text)) {
+        for (const char* date : kDateExtremes)
+            variants.push_back({key, std::string(date), fmt::format("date {}", date)});
+        return variants;
+    }
+    if (!NumberRuns(text).empty()) return SeparatedVariants(key, text);
+    variants.push_back({key, std::string(kUnknownName), fmt::format("unknown name {}", kUnknownName)});
+    variants.push_back({key, std::string(), "empty text"});
+    return variants;
 }
 
-std::vector<Mutation> TextMutations(const std::string& text) {
-    std::vector<Mutation> mutations;
-    if (!NumberRuns(text).empty()) mutations.push_back([text](Rng& rng) { return NumbersInText(text, rng); });
-    const Json record = Json::parse(text, nullptr, false);
-    if (record.is_structured()) {
-        std::ranges::move(RecordMutations(record), std::back_inserter(mutations));
-        return mutations;
-    }
-    if (IsDate(text)) {
-        mutations.push_back([](Rng& rng) {
-            const char* date = Pick(rng, kDateExtremes);
-            return Variant{std::string(date), fmt::format("date {}", date)};
-        });
-        return mutations;
-    }
-    for (const char separator : {'_', '@'}) {
-        if (text.find(separator) != std::string::npos) {
-            std::ranges::move(SeparatedMutations(text, separator), std::back_inserter(mutations));
+// The value of the next key that keeps another kind of value, so that each key is read once as another's.
+Variant AnotherKeysValue(const Sample& sample, const std::vector<Sample>& samples) {
+    const auto at = std::ranges::find(samples, sample.key, &Sample::key);
+    const auto shape = [](const Settings::Value& value) {
+        const auto* text = std::get_if<std::string>(&value);
+        return text ? std::string(1, text->empty() ? ' ' : text->front()) : std::to_string(value.index());
+    };
+    for (auto other = at + 1;; ++other) {
+        if (other == samples.end()) other = samples.begin();
+        if (other == at) break;
+        if (shape(other->value) != shape(sample.value)) {
+            return {sample.key, other->value, fmt::format("the value of {}", other->key)};
         }
     }
-    if (IsName(text)) {
-        mutations.push_back([](Rng& rng) {
-            const char* name = Pick(rng, kUnknownNames);
-            return Variant{std::string(name), fmt::format("unknown name {}", name)};
-        });
-    }
-    return mutations;
+    return {sample.key, std::string(kUnknownName), "another key's value"};
 }
 
-std::vector<Mutation> MutationsOf(const Sample& sample, const std::vector<Sample>& samples) {
-    std::vector<Mutation> mutations;
-    if (std::holds_alternative<int>(sample.value)) mutations.emplace_back(ExtremeNumber);
-    if (std::holds_alternative<float>(sample.value)) mutations.emplace_back(ExtremeFloat);
-    if (const auto* text = std::get_if<std::string>(&sample.value)) mutations = TextMutations(*text);
-    mutations.push_back([&samples, key = sample.key](Rng& rng) {
-        const Sample* other = &Pick(rng, samples);
-        while (other->key == key) other = &Pick(rng, samples);
-        return Variant{other->value, fmt::format("the value of {}", other->key)};
-    });
-    return mutations;
+std::vector<Variant> VariantsOf(const Sample& sample, const std::vector<Sample>& samples) {
+    std::vector<Variant> variants;
+    if (std::holds_alternative<int>(sample.value) || std::holds_alternative<float>(sample.value)) {
+        const bool isFloat = std::holds_alternative<float>(sample.value);
+        for (const long long number : kExtremes) {
+            // An integer key holds an int; a trillion does not fit, and is written as a float, as a wider number
+            // would be read.
+            const Settings::Value value = isFloat || number > INT_MAX ? Settings::Value(static_cast<float>(number))
+                                                                      : Settings::Value(static_cast<int>(number));
+            variants.push_back({sample.key, value, fmt::format("number {}", number)});
+        }
+    }
+    if (const auto* text = std::get_if<std::string>(&sample.value)) variants = TextVariants(sample.key, *text);
+    variants.push_back(AnotherKeysValue(sample, samples));
+    return variants;
 }
 
 }  // namespace
 
-std::vector<Edit> MakeCase(const std::vector<Sample>& samples, std::uint64_t seed, int index) {
+Cases::Cases(const std::vector<Sample>& samples, const std::vector<std::string>& keys) {
+    for (const Sample& sample : samples) {
+        if (!keys.empty() && std::ranges::count(keys, sample.key) == 0) continue;
+        byKey_.push_back(VariantsOf(sample, samples));
+        std::ranges::copy(byKey_.back(), std::back_inserter(sweep_));
+    }
+}
+
+std::vector<Edit> Cases::Case(std::uint64_t seed, int index) const {
+    if (index < std::ssize(sweep_)) return {sweep_[static_cast<std::size_t>(index)]};
     std::seed_seq sequence{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32),
                            static_cast<std::uint32_t>(index)};
-    Rng rng(sequence);
-    const int keys = Chance(rng, kSeveralKeysChance) ? std::uniform_int_distribution(2, kMostKeysAtOnce)(rng) : 1;
-    std::vector<Edit> edits;
-    for (int i = 0; i < keys; ++i) {
-        const Sample& sample = Pick(rng, samples);
-        const std::vector<Mutation> mutations = MutationsOf(sample, samples);
-        Variant variant = Pick(rng, mutations)(rng);
-        edits.push_back({sample.key, std::move(variant.value), std::move(variant.how)});
+    std::mt19937_64 rng(sequence);
+    const auto pick = [&rng](std::size_t size) { return std::uniform_int_distribution<std::size_t>(0, size - 1)(rng); };
+    const int most = std::min<int>(kMostKeysAtOnce, static_cast<int>(byKey_.size()));
+    const int keys = most < kFewestKeysAtOnce ? most : std::uniform_int_distribution(kFewestKeysAtOnce, most)(rng);
+    std::vector<std::size_t> chosen;
+    while (std::ssize(chosen) < keys) {
+        const std::size_t key = pick(byKey_.size());
+        if (std::ranges::count(chosen, key) == 0) chosen.push_back(key);
     }
+    std::vector<Edit> edits;
+    for (const std::size_t key : chosen) edits.push_back(byKey_[key][pick(byKey_[key].size())]);
     return edits;
 }
 

@@ -22,9 +22,23 @@ struct Sample {
     Settings::Value value;
 };
 
-// The edits of one case: one key most of the time, a few at once otherwise. The same samples, seed and case give
-// the same edits.
-std::vector<Edit> MakeCase(const std::vector<Sample>& samples, std::uint64_t seed, int index);
+// The cases of a run. The sweep comes first, in a fixed order: every key, one at a time, with every extreme of its
+// kind (its numbers pushed to 0, -1, INT_MIN, INT_MAX and 10^12, its lists emptied, swollen to 5,000 or given a
+// repeated entry, its names unknown, another key's value). The cases after the sweep write a few keys at once, each
+// with one of its extremes, drawn from the seed. The same samples, keys, seed and index give the same edits.
+class Cases {
+public:
+    // The cases of these keys alone, or of every key that has a sample when none are given.
+    Cases(const std::vector<Sample>& samples, const std::vector<std::string>& keys);
+
+    int SweepSize() const { return static_cast<int>(sweep_.size()); }
+    int KeyCount() const { return static_cast<int>(byKey_.size()); }
+    std::vector<Edit> Case(std::uint64_t seed, int index) const;
+
+private:
+    std::vector<std::vector<Edit>> byKey_;
+    std::vector<Edit> sweep_;
+};
 
 // A value as a line of a report: long texts are cut, with their length.
 std::string Describe(const Settings::Value& value);

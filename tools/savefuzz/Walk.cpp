@@ -13,7 +13,7 @@
 namespace game {
 namespace {
 
-enum class Pays { Nothing, Battle, Gift };
+enum class Pays { Nothing, Battle, Gift, Week };
 
 struct Step {
     const char* name;
@@ -26,19 +26,17 @@ const std::vector<Step> kSteps{
     {"profile", Pays::Nothing, {"tap btnProfile", "wait 1"}},
     {"ranking", Pays::Nothing, {"tap btnLeaderboard", "wait 1"}},
     {"daily gift", Pays::Gift, {"tap btnDailyGift", "wait 1", "tap boxGifts/box0/button", "wait 3"}},
-    {"weekly gifts", Pays::Gift, {"tap btnWeekly", "wait 1", "tap btnClamp", "wait 3"}},
+    {"weekly gifts", Pays::Week, {"tap btnWeekly", "wait 1", "tap btnClamp", "wait 3"}},
     {"hourly gifts", Pays::Gift, {"tap btnHourGift", "wait 1", "tap hourGift0/rewards/RewardTile0", "wait 3"}},
     {"wheel", Pays::Gift, {"tap btnLuckyWheel", "wait 1", "tap btnSpin", "wait 8", "tap PopupLuckySpin/btnClose"}},
-    {"tasks", Pays::Nothing, {"tap btnAchievement", "wait 1", "tap achievementsImage", "wait 1"}},
+    {"tasks", Pays::Nothing, {"press btnAchievement 5", "wait 1", "press achievementsImage 5", "wait 1"}},
     {"power-ups", Pays::Gift, {"tap btnBooster", "wait 1", "tap canClaimFreeBooster", "wait 2"}},
     {"shop", Pays::Nothing, {"tap btnShopObj", "wait 1", "tap GoldPackCard0/btnBuy", "wait 2"}},
     {"upgrade",
      Pays::Nothing,
-     {"tap Home/menu/btnUpgrade", "wait 1", "tap tabSWORD", "tap UpgradeUIManager/btnUpgrade", "wait 1", "tap slot0",
-      "wait 1"}},
-    {"skins",
-     Pays::Nothing,
-     {"tap btnSkin", "wait 1", "tap tutorialItem", "wait 1", "tap buttonBuySkinTutorial", "wait 2"}},
+     {"tap Home/menu/btnUpgrade", "wait 1", "tap tabSWORD", "tap UpgradeUIManager/body/btnUpgrade", "wait 1",
+      "press slot0 5", "wait 1"}},
+    {"skins", Pays::Nothing, {"tap btnSkin", "wait 2"}},
     {"technology", Pays::Nothing, {"tap btnTechnology", "wait 1", "tap upgradeButton", "wait 3"}},
     {"challenges", Pays::Nothing, {"tap btnDailyChallenge", "wait 1"}},
     {"tournament", Pays::Nothing, {"open PopupTournament", "wait 2"}},
@@ -46,8 +44,7 @@ const std::vector<Step> kSteps{
     {"chapter map", Pays::Nothing, {"tap btnPlay", "wait 2"}},
     {"battle",
      Pays::Battle,
-     {"level 3", "press btnUnderstood 5", "autoplay", "press btnJUSTCLAIM 10", "press btnBonusAds 5", "wait 3",
-      "press buttonNoThanks 5", "wait 3"}},
+     {"level 3", "press btnUnderstood 5", "autoplay", "press btnJUSTCLAIM 10", "press btnBonusAds 5", "wait 3"}},
 };
 
 // The most that a gift can pay at once: the wheel's largest slots, 5000 gold and 100 gems, doubled by its video.
@@ -60,6 +57,12 @@ constexpr int kHighestEarnRate = 2;
 constexpr int kClaimWithBonus = 3;
 constexpr int kBonusGems = 10;
 
+// The week's gifts pay the cell of the day that the calendar has reached: one past the days claimed, and no further;
+// its video doubles it.
+constexpr char kWeekGifts[] = "Templates/popups/Popup7day.json";
+constexpr int kDaysInWeek = 7;
+constexpr int kWeekVideo = 2;
+
 constexpr int kMostCloses = 30;
 constexpr int kPatience = 8;  // seconds that a popup may show nothing to tap, while it animates or pays
 constexpr char kTechnologyDefaults[] = "Templates/managers/CharacterData.json";
@@ -68,6 +71,9 @@ const std::regex kCloseControl(
     ")(btnClose|btnX|btnBack|btnNo|buttonNoThanks|btnOk|buttonComfirm|tutorialItem|buttonLose|btnContinue|btnCloseAd)"
     "$");
 const std::regex kOverlayControl("(btnContinue|btnCloseAd)$");
+// Leaving some screens asks first (a running tournament is forfeited): the walk means to leave, so it agrees.
+constexpr char kLeaveWarning[] = "PopupNotificationWarning";
+const std::regex kLeaveControl("(^|/)btnYes$");
 
 std::string TopPopup(const Json& state) {
     return state["popups"].empty() ? std::string() : state["popups"].back().get<std::string>();
@@ -103,9 +109,35 @@ Walk::Wallets BattleBound(const Resources& resources) {
     return {bound.gold * kClaimWithBonus, bound.gems + kBonusGems};
 }
 
+// The most that the week's gifts can pay for a save that has claimed this many days: the largest cell that the
+// calendar lets it reach.
+Walk::Wallets WeekBound(const Resources& resources, int claimedDays) {
+    const Json table = Json::parse(resources.Read(kWeekGifts), nullptr, false);
+    Walk::Wallets bound;
+    const int reached = std::min(claimedDays, kDaysInWeek - 1);
+    for (int cell = 0; cell <= reached && cell < std::ssize(table["days"]); ++cell) {
+        for (const Json& reward : table["days"][cell]) {
+            const std::string text = reward.get<std::string>();
+            const std::size_t split = text.rfind('_');
+            const long long amount = std::stoll(text.substr(split + 1)) * kWeekVideo;
+            if (text.starts_with("gold_")) bound.gold = std::max(bound.gold, amount);
+            if (text.starts_with("gem_")) bound.gems = std::max(bound.gems, amount);
+        }
+    }
+    return bound;
+}
+
+int ClaimedDays(Settings& saved) {
+    int claimed = 0;
+    for (int cell = 0; cell < kDaysInWeek; ++cell) {
+        claimed += saved.GetInt(fmt::format("WEEKLY_CLAIMED_DAY_{}", cell)) != 0 ? 1 : 0;
+    }
+    return claimed;
+}
+
 }  // namespace
 
-Walk::Walk(Interpreter& interpreter) : interpreter_(interpreter) {}
+Walk::Walk(Interpreter& interpreter, bool sound) : interpreter_(interpreter), sound_(sound) {}
 
 void Walk::Fault(const std::string& step, const std::string& what) {
     faults_.push_back(fmt::format("after \"{}\": {}", step, what));
@@ -165,9 +197,10 @@ void Walk::CloseEverything(const std::string& step) {
             const bool inPopups = name.find("[PopupManager]") != std::string::npos;
             const bool inTop = inPopups && name.find("/" + top + "/") != std::string::npos;
             if (inTop || (top.empty() && !inPopups)) tappable.push_back(name.substr(name.rfind('/') + 1));
-            if (!std::regex_search(name, kCloseControl)) continue;
+            const bool leaving = top == kLeaveWarning && std::regex_search(name, kLeaveControl);
+            if (!leaving && !std::regex_search(name, kCloseControl)) continue;
             if (!inPopups && (std::regex_search(name, kOverlayControl) || top.empty())) over = name;
-            if (inTop) control = name;
+            if (inTop && (leaving || top != kLeaveWarning)) control = name;
         }
         if (!over.empty()) control = over;
         if (control.empty() && waited < kPatience) {
@@ -187,21 +220,40 @@ void Walk::CloseEverything(const std::string& step) {
         interpreter_.Run("tap " + control);
         interpreter_.Run("wait 1");
     }
-    Fault(step, "the camp was not reached");
+    const Json state = interpreter_.Run("state");
+    Fault(step,
+          fmt::format("the camp was not reached (left in {} under {})", state["scene"].dump(), state["popups"].dump()));
     interpreter_.Run("restart");
     interpreter_.Run("open HomeLanscape");
 }
 
 std::vector<std::string> Walk::Play() {
-    interpreter_.GetPlaythrough().StartOnce();
-    battleBound_ = BattleBound(interpreter_.GetPlaythrough().GetResources());
+    Playthrough& playthrough = interpreter_.GetPlaythrough();
+    Settings& saved = playthrough.GetApp().GetSettings();
+    const Wallets kept{saved.GetInt(PlayerData::KEY_GOLD), saved.GetInt(PlayerData::KEY_GEM)};
+    const Wallets week = WeekBound(playthrough.GetResources(), ClaimedDays(saved));
+    playthrough.StartOnce();
+    battleBound_ = BattleBound(playthrough.GetResources());
+    // What the last run left owing is credited at the start: no more than one reward, a battle's or a gift's.
+    const bool keptSound = kept.gold >= 0 && kept.gold <= PlayerData::kMaxCurrency && kept.gems >= 0 &&
+                           kept.gems <= PlayerData::kMaxCurrency;
+    if (keptSound) {
+        CheckPayout("the start", kept,
+                    {std::max(battleBound_.gold, kGiftGold), std::max(battleBound_.gems, kGiftGems)});
+    }
     for (const Step& step : kSteps) {
         const Wallets before = Now();
         for (const char* command : step.commands) {
-            interpreter_.Run(command);
+            const Json answer = interpreter_.Run(command);
+            // On the sound save every command of the walk must do what it says: one that finds nothing there would
+            // leave its screen unwalked in every case.
+            if (sound_ && !answer.value("ok", false)) {
+                Fault(step.name, fmt::format("\"{}\" failed on the sound save: {}", command, answer.dump()));
+            }
         }
         if (step.pays == Pays::Battle) CheckPayout(step.name, before, battleBound_);
         if (step.pays == Pays::Gift) CheckPayout(step.name, before, {kGiftGold, kGiftGems});
+        if (step.pays == Pays::Week) CheckPayout(step.name, before, week);
         CheckWallets(step.name);
         CloseEverything(step.name);
     }

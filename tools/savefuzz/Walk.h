@@ -14,7 +14,8 @@ namespace game {
 // nothing to tap is no fault: a save may rightly change what a screen offers.
 class Walk {
 public:
-    explicit Walk(Interpreter& interpreter);
+    // On the sound save, each command of the walk must succeed; on an edited one a command may find nothing to do.
+    Walk(Interpreter& interpreter, bool sound);
 
     // Each fault found, a line each; none for a sound walk.
     std::vector<std::string> Play();
@@ -32,6 +33,7 @@ private:
 
     Interpreter& interpreter_;
     Wallets battleBound_;
+    bool sound_;
     std::vector<std::string> faults_;
 };
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 
+#include <fmt/ranges.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,8 +45,9 @@ constexpr const char* kReturningPlayer[] = {
 
 struct Options {
     std::uint64_t seed = 1;
-    int cases = 20;
+    std::optional<int> cases;
     double seconds = 0;
+    std::vector<std::string> keys;
     std::optional<int> only;
     int jobs = 1;
     std::string samples = SAVE_FUZZ_SAMPLES;
@@ -78,19 +80,26 @@ void Write(Settings& settings, const std::string& key, const Settings::Value& va
         value);
 }
 
-std::vector<Edit> EditsOf(const std::vector<Sample>& samples, const Options& options, int index) {
-    return index == kSoundSave ? std::vector<Edit>{} : MakeCase(samples, options.seed, index);
+// What a run plays: the samples that every case starts from, and the cases over them.
+struct Plan {
+    std::vector<Sample> samples;
+    Cases cases;
+};
+
+std::vector<Edit> EditsOf(const Plan& plan, const Options& options, int index) {
+    return index == kSoundSave ? std::vector<Edit>{} : plan.cases.Case(options.seed, index);
 }
 
 void DescribeCase(std::ostream& out, const Options& options, int index, const std::vector<Edit>& edits) {
-    out << fmt::format("case {} of seed {} (replay: save_fuzz --seed {} --case {})\n", index, options.seed,
-                       options.seed, index);
+    const std::string keys = options.keys.empty() ? "" : fmt::format(" --keys {}", fmt::join(options.keys, ","));
+    out << fmt::format("case {} of seed {} (replay: save_fuzz --seed {}{} --case {})\n", index, options.seed,
+                       options.seed, keys, index);
     if (edits.empty()) out << "  the sound save\n";
     for (const Edit& edit : edits) out << fmt::format("  {} = {}  [{}]\n", edit.key, Describe(edit.value), edit.how);
 }
 
 // Plays one case in this process: 0 when sound, kFaultExit with each fault printed.
-int PlayCase(const std::vector<Sample>& samples, const Options& options, int index) {
+int PlayCase(const Plan& plan, const Options& options, int index) {
     engine::Log::SetThreshold(engine::Log::Level::Error);
     PlayOptions play;
     play.app.seed = 1;
@@ -98,9 +107,9 @@ int PlayCase(const std::vector<Sample>& samples, const Options& options, int ind
     Interpreter interpreter(playthrough);
     for (const char* line : kReturningPlayer) interpreter.Run(line);
     Settings& settings = playthrough.GetApp().GetSettings();
-    for (const Sample& sample : samples) Write(settings, sample.key, sample.value);
-    for (const Edit& edit : EditsOf(samples, options, index)) Write(settings, edit.key, edit.value);
-    const std::vector<std::string> faults = Walk(interpreter).Play();
+    for (const Sample& sample : plan.samples) Write(settings, sample.key, sample.value);
+    for (const Edit& edit : EditsOf(plan, options, index)) Write(settings, edit.key, edit.value);
+    const std::vector<std::string> faults = Walk(interpreter, index == kSoundSave).Play();
     for (const std::string& fault : faults) std::cout << "FAULT " << fault << '\n';
     std::cout.flush();
     return faults.empty() ? EXIT_SUCCESS : kFaultExit;
@@ -130,7 +139,7 @@ struct Running {
     std::string output;
 };
 
-pid_t Spawn(const std::vector<Sample>& samples, const Options& options, int index, const std::string& output) {
+pid_t Spawn(const Plan& plan, const Options& options, int index, const std::string& output) {
     std::cout.flush();
     const pid_t pid = fork();
     if (pid != 0) return pid;
@@ -139,7 +148,7 @@ pid_t Spawn(const std::vector<Sample>& samples, const Options& options, int inde
     alarm(kCaseSeconds);
     int status = EXIT_FAILURE;
     try {
-        status = PlayCase(samples, options, index);
+        status = PlayCase(plan, options, index);
     } catch (const std::exception& error) {
         std::cout << "FAULT the walk threw: " << error.what() << '\n';
         status = kFaultExit;
@@ -149,11 +158,11 @@ pid_t Spawn(const std::vector<Sample>& samples, const Options& options, int inde
 }
 
 // Reports the case if it failed; true when it was sound.
-bool Report(const Options& options, const std::vector<Sample>& samples, const Running& run, int status) {
+bool Report(const Options& options, const Plan& plan, const Running& run, int status) {
     const bool sound = WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
     if (!sound) {
         std::cout << "FAILED ";
-        DescribeCase(std::cout, options, run.index, EditsOf(samples, options, run.index));
+        DescribeCase(std::cout, options, run.index, EditsOf(plan, options, run.index));
         if (WIFSIGNALED(status)) std::cout << fmt::format("  ended by signal {}\n", WTERMSIG(status));
         if (WIFEXITED(status) && WEXITSTATUS(status) != kFaultExit) {
             std::cout << fmt::format("  exited with {}\n", WEXITSTATUS(status));
@@ -164,7 +173,7 @@ bool Report(const Options& options, const std::vector<Sample>& samples, const Ru
     return sound;
 }
 
-int Fuzz(const std::vector<Sample>& samples, const Options& options) {
+int Fuzz(const Plan& plan, const Options& options) {
     const auto start = std::chrono::steady_clock::now();
     const auto timeIsUp = [&] {
         return options.seconds > 0 &&
@@ -177,20 +186,23 @@ int Fuzz(const std::vector<Sample>& samples, const Options& options) {
     int played = 0;
     int failed = 0;
     bool soundSaveFailed = false;
-    const auto more = [&] { return options.seconds > 0 ? !timeIsUp() : next < options.cases; };
+    const int cases = options.cases.value_or(plan.cases.SweepSize());
+    std::cout << fmt::format("{} keys, a sweep of {} cases, then cases of a few keys at once, seed {}\n",
+                             plan.cases.KeyCount(), plan.cases.SweepSize(), options.seed);
+    const auto more = [&] { return options.seconds > 0 ? !timeIsUp() : next < cases; };
     while (more() || !running.empty()) {
         // The sound save plays alone and first: when it fails, the walk is at fault, and no case means anything.
         const int width = next == kSoundSave + 1 && played == 0 ? 1 : options.jobs;
         while (more() && std::ssize(running) < width && !(played == 0 && next > kSoundSave)) {
             const std::string output = fmt::format("{}/case{}.log", folder, next);
-            running.push_back({Spawn(samples, options, next, output), next, output});
+            running.push_back({Spawn(plan, options, next, output), next, output});
             ++next;
         }
         int status = 0;
         const pid_t done = wait(&status);
         const auto run = std::ranges::find(running, done, &Running::pid);
         if (run == running.end()) continue;
-        const bool sound = Report(options, samples, *run, status);
+        const bool sound = Report(options, plan, *run, status);
         if (run->index == kSoundSave && !sound) soundSaveFailed = true;
         failed += sound ? 0 : 1;
         ++played;
@@ -201,7 +213,7 @@ int Fuzz(const std::vector<Sample>& samples, const Options& options) {
     std::filesystem::remove_all(folder);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::cout << fmt::format("{} keys, {} walks (the sound save and {} cases of seed {}), {} failed, in {:.0f} s\n",
-                             samples.size(), played, played - 1, options.seed, failed, seconds);
+                             plan.cases.KeyCount(), played, played - 1, options.seed, failed, seconds);
     if (soundSaveFailed) std::cout << "the walk fails on the sound save: mend the walk before reading any case\n";
     return failed == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
@@ -213,7 +225,9 @@ int main(int argc, char** argv) {
     game::Options options;
     CLI::App command("Fuzzes the save with well-formed extreme values and walks through the game on each.");
     command.add_option("--seed", options.seed, "The seed of the cases")->type_name("N");
-    command.add_option("--cases", options.cases, "How many cases, after the sound save")->check(CLI::NonNegativeNumber);
+    command.add_option("--cases", options.cases, "How many cases, after the sound save (the sweep when not given)")
+        ->check(CLI::NonNegativeNumber);
+    command.add_option("--keys", options.keys, "Fuzz these keys alone, as K1,K2")->delimiter(',');
     command.add_option("--seconds", options.seconds, "Play cases until this time is up, instead of --cases");
     command.add_option("--case", options.only, "Replay this case alone, in this process, and print its walk");
     command.add_option("--jobs", options.jobs, "Cases played at once")->check(CLI::PositiveNumber);
@@ -221,12 +235,19 @@ int main(int argc, char** argv) {
     CLI11_PARSE(command, argc, argv);
 
     try {
-        const std::vector<game::Sample> samples = game::LoadSamples(options.samples);
-        if (options.only) {
-            game::DescribeCase(std::cout, options, *options.only, game::EditsOf(samples, options, *options.only));
-            return game::PlayCase(samples, options, *options.only);
+        std::vector<game::Sample> samples = game::LoadSamples(options.samples);
+        for (const std::string& key : options.keys) {
+            if (std::ranges::count(samples, key, &game::Sample::key) == 0) {
+                throw std::runtime_error(fmt::format("{} is not a saved key", key));
+            }
         }
-        return game::Fuzz(samples, options);
+        game::Cases cases(samples, options.keys);
+        const game::Plan plan{std::move(samples), std::move(cases)};
+        if (options.only) {
+            game::DescribeCase(std::cout, options, *options.only, game::EditsOf(plan, options, *options.only));
+            return game::PlayCase(plan, options, *options.only);
+        }
+        return game::Fuzz(plan, options);
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return EXIT_FAILURE;
