@@ -232,6 +232,8 @@ int main(int argc, char** argv) {
     command.add_option("--case", options.only, "Replay this case alone, in this process, and print its walk");
     command.add_option("--jobs", options.jobs, "Cases played at once")->check(CLI::PositiveNumber);
     command.add_option("--samples", options.samples, "The file of a sample value for each saved key");
+    bool list = false;
+    command.add_flag("--list", list, "Print the sweep's cases, a line each, and play none");
     CLI11_PARSE(command, argc, argv);
 
     try {
@@ -243,6 +245,14 @@ int main(int argc, char** argv) {
         }
         game::Cases cases(samples, options.keys);
         const game::Plan plan{std::move(samples), std::move(cases)};
+        if (list) {
+            for (int index = 0; index < plan.cases.SweepSize(); ++index) {
+                for (const game::Edit& edit : plan.cases.Case(options.seed, index)) {
+                    std::cout << fmt::format("{} {} [{}]\n", index, edit.key, edit.how);
+                }
+            }
+            return EXIT_SUCCESS;
+        }
         if (options.only) {
             game::DescribeCase(std::cout, options, *options.only, game::EditsOf(plan, options, *options.only));
             return game::PlayCase(plan, options, *options.only);
