@@ -13,7 +13,11 @@
 namespace game {
 namespace {
 
-enum class Pays { Nothing, Battle, Gift, Week };
+enum class Pays { Nothing, Battle, Gift, Week, Chest };
+
+// A command that begins with kMayEnd may find nothing to do even on the sound save: the rest of its step is then
+// skipped.
+constexpr char kMayEnd = '?';
 
 struct Step {
     const char* name;
@@ -40,17 +44,29 @@ const std::vector<Step> kSteps{
     {"technology", Pays::Nothing, {"tap btnTechnology", "wait 1", "tap upgradeButton", "wait 3"}},
     {"challenges", Pays::Nothing, {"tap btnDailyChallenge", "wait 1"}},
     {"tournament", Pays::Nothing, {"open PopupTournament", "wait 2"}},
-    {"chest", Pays::Gift, {"open PopupLevelProgress", "wait 1", "open PopupOpenChestLandscape", "wait 4"}},
-    {"chapter map", Pays::Nothing, {"tap btnPlay", "wait 2"}},
+    // On the chapter map, a full chest is opened and claimed by its video, and then once more where it is still full: ten stars pay one
+    // chest, and a count that stays full pays chest after chest.
+    {"level progress", Pays::Nothing, {"open PopupLevelProgress", "wait 1"}},
+    {"chest",
+     Pays::Chest,
+     {"tap btnPlay", "wait 2", "tap btnChest", "press buttonWatch 10", "press btnContinue 60", "wait 3",
+      "?tap btnChest", "press buttonWatch 10", "press btnContinue 60", "wait 3"}},
     {"battle",
      Pays::Battle,
-     {"level 3", "press btnUnderstood 5", "autoplay", "press btnJUSTCLAIM 10", "press btnBonusAds 5", "wait 3"}},
+     {"level 3", "press btnUnderstood 5", "autoplay", "press btnJUSTCLAIM 10", "press btnBonusAds 10",
+      "press btnContinue 60", "wait 3"}},
 };
 
 // The most that a gift can pay at once: the wheel's largest slots, 5000 gold and 100 gems, doubled by its video.
 constexpr long long kGiftGold = 10'000;
 constexpr long long kGiftGems = 200;
 
+// A chest pays its rare prizes at most, 2000 gold and 50 gems, once for its ten stars.
+constexpr Walk::Wallets kChestBound{2000, 50};
+
+// The level that the walk's battle plays, whose win must pay at least its listed gold: a claim that credits nothing
+// has lost the win.
+constexpr int kBattleLevel = 3;
 // The most that a win's gold is raised by: the highest earn rate that a pack grants, and on its claim with the bonus
 // the gold once more twice over, with the bonus's gems.
 constexpr int kHighestEarnRate = 2;
@@ -137,7 +153,8 @@ int ClaimedDays(Settings& saved) {
 
 }  // namespace
 
-Walk::Walk(Interpreter& interpreter, bool sound) : interpreter_(interpreter), sound_(sound) {}
+Walk::Walk(Interpreter& interpreter, bool sound, bool trace)
+    : interpreter_(interpreter), sound_(sound), trace_(trace) {}
 
 void Walk::Fault(const std::string& step, const std::string& what) {
     faults_.push_back(fmt::format("after \"{}\": {}", step, what));
@@ -151,7 +168,8 @@ Walk::Wallets Walk::Now() const {
 void Walk::CheckWallets(const std::string& step) {
     const PlayerData& player = PlayerData::Instance();
     const auto within = [&](const std::string& wallet, long long amount) {
-        if (amount < 0 || amount > PlayerData::kMaxCurrency) {
+        // A wallet out of bounds stays so for the rest of the walk: it is told once, after the step that left it so.
+        if ((amount < 0 || amount > PlayerData::kMaxCurrency) && walletsOut_.insert(wallet).second) {
             Fault(step, fmt::format("{} is {}, beyond 0..{}", wallet, amount, PlayerData::kMaxCurrency));
         }
     };
@@ -172,6 +190,22 @@ void Walk::CheckPayout(const std::string& step, const Wallets& before, const Wal
     if (after.gems - before.gems > bound.gems) {
         Fault(step, fmt::format("paid {} gems, more than the {} that the tables can pay", after.gems - before.gems,
                                 bound.gems));
+    }
+}
+
+// A won battle, claimed, pays at least the gold that its level lists, as far as the wallet's cap leaves room for it.
+void Walk::CheckWinPaid(const std::string& step, const Wallets& before) {
+    long long listed = 0;
+    if (const Level* level = StoryLevelData::Find(kBattleLevel, STORYMODE::NORMAL)) {
+        for (const GameReward& reward : level->winRewards) {
+            if (reward.TYPE == REWARDTYPE::GOLD) listed += reward.VALUE;
+        }
+    }
+    const long long least = std::min(listed, PlayerData::kMaxCurrency - before.gold);
+    const long long paid = Now().gold - before.gold;
+    if (paid < least) {
+        Fault(step, fmt::format("the battle was won and claimed, and paid {} gold, less than the {} that its level lists",
+                                paid, least));
     }
 }
 
@@ -243,17 +277,27 @@ std::vector<std::string> Walk::Play() {
     }
     for (const Step& step : kSteps) {
         const Wallets before = Now();
-        for (const char* command : step.commands) {
+        bool won = false;
+        for (const std::string_view line : step.commands) {
+            const bool mayEnd = line.starts_with(kMayEnd);
+            const std::string command(mayEnd ? line.substr(1) : line);
             const Json answer = interpreter_.Run(command);
+            if (trace_) fmt::print("    {}: {}\n", command, answer.dump());
+            if (answer.value("result", "") == "WIN") won = true;
+            const bool done = answer.value("ok", false);
+            if (mayEnd && !done) break;
             // On the sound save every command of the walk must do what it says: one that finds nothing there would
             // leave its screen unwalked in every case.
-            if (sound_ && !answer.value("ok", false)) {
+            if (sound_ && !done) {
                 Fault(step.name, fmt::format("\"{}\" failed on the sound save: {}", command, answer.dump()));
             }
         }
         if (step.pays == Pays::Battle) CheckPayout(step.name, before, battleBound_);
+        if (step.pays == Pays::Battle && won) CheckWinPaid(step.name, before);
         if (step.pays == Pays::Gift) CheckPayout(step.name, before, {kGiftGold, kGiftGems});
         if (step.pays == Pays::Week) CheckPayout(step.name, before, week);
+        if (step.pays == Pays::Chest) CheckPayout(step.name, before, kChestBound);
+        if (trace_) fmt::print("  after \"{}\": {} gold, {} gems\n", step.name, Now().gold, Now().gems);
         CheckWallets(step.name);
         CloseEverything(step.name);
     }

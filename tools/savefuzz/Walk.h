@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace game {
 class Walk {
 public:
     // On the sound save, each command of the walk must succeed; on an edited one a command may find nothing to do.
-    Walk(Interpreter& interpreter, bool sound);
+    Walk(Interpreter& interpreter, bool sound, bool trace = false);
 
     // Each fault found, a line each; none for a sound walk.
     std::vector<std::string> Play();
@@ -26,6 +27,7 @@ public:
 
 private:
     void CheckWallets(const std::string& step);
+    void CheckWinPaid(const std::string& step, const Wallets& before);
     void CheckPayout(const std::string& step, const Wallets& before, const Wallets& bound);
     void CloseEverything(const std::string& step);
     void Fault(const std::string& step, const std::string& what);
@@ -34,7 +36,9 @@ private:
     Interpreter& interpreter_;
     Wallets battleBound_;
     bool sound_;
+    bool trace_;  // prints each command's answer and the wallets after each step, for a case replayed alone
     std::vector<std::string> faults_;
+    std::set<std::string> walletsOut_;
 };
 
 }  // namespace game

@@ -109,7 +109,7 @@ int PlayCase(const Plan& plan, const Options& options, int index) {
     Settings& settings = playthrough.GetApp().GetSettings();
     for (const Sample& sample : plan.samples) Write(settings, sample.key, sample.value);
     for (const Edit& edit : EditsOf(plan, options, index)) Write(settings, edit.key, edit.value);
-    const std::vector<std::string> faults = Walk(interpreter, index == kSoundSave).Play();
+    const std::vector<std::string> faults = Walk(interpreter, index == kSoundSave, options.only.has_value()).Play();
     for (const std::string& fault : faults) std::cout << "FAULT " << fault << '\n';
     std::cout.flush();
     return faults.empty() ? EXIT_SUCCESS : kFaultExit;
