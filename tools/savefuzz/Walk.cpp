@@ -8,6 +8,7 @@
 #include "battle/stats/CharacterData.h"
 #include "battle_ui/powerups/PowerupData.h"
 #include "foundation/player/PlayerData.h"
+#include "home/chest/StarCount.h"
 #include "progression/technology/Research.h"
 
 namespace game {
@@ -44,8 +45,8 @@ const std::vector<Step> kSteps{
     {"technology", Pays::Nothing, {"tap btnTechnology", "wait 1", "tap upgradeButton", "wait 3"}},
     {"challenges", Pays::Nothing, {"tap btnDailyChallenge", "wait 1"}},
     {"tournament", Pays::Nothing, {"open PopupTournament", "wait 2"}},
-    // On the chapter map, a full chest is opened and claimed by its video, and then once more where it is still full: ten stars pay one
-    // chest, and a count that stays full pays chest after chest.
+    // On the chapter map, a full chest is opened and claimed by its video, and then once more where it is still full:
+    // ten stars pay one chest, and a count that stays full pays chest after chest.
     {"level progress", Pays::Nothing, {"open PopupLevelProgress", "wait 1"}},
     {"chest",
      Pays::Chest,
@@ -108,6 +109,16 @@ double HighestGoldBonus(const Resources& resources) {
     return percent;
 }
 
+// The stars that the chest counts are earned once a level in each mode of the story, and spent ten a chest: no more
+// can be held than the story has levels in all its modes.
+long long StoryStars() {
+    long long stars = 0;
+    for (const STORYMODE mode : {STORYMODE::NORMAL, STORYMODE::HARD, STORYMODE::INSANE}) {
+        stars += std::ssize(StoryLevelData::Levels(mode));
+    }
+    return stars;
+}
+
 // The most that a win at any level of the story pays, claimed with its bonus.
 Walk::Wallets BattleBound(const Resources& resources) {
     Walk::Wallets bound;
@@ -167,15 +178,19 @@ Walk::Wallets Walk::Now() const {
 
 void Walk::CheckWallets(const std::string& step) {
     const PlayerData& player = PlayerData::Instance();
-    const auto within = [&](const std::string& wallet, long long amount) {
+    const auto withinOf = [&](const std::string& wallet, long long amount, long long cap) {
         // A wallet out of bounds stays so for the rest of the walk: it is told once, after the step that left it so.
-        if ((amount < 0 || amount > PlayerData::kMaxCurrency) && walletsOut_.insert(wallet).second) {
-            Fault(step, fmt::format("{} is {}, beyond 0..{}", wallet, amount, PlayerData::kMaxCurrency));
+        if ((amount < 0 || amount > cap) && walletsOut_.insert(wallet).second) {
+            Fault(step, fmt::format("{} is {}, beyond 0..{}", wallet, amount, cap));
         }
+    };
+    const auto within = [&](const std::string& wallet, long long amount) {
+        withinOf(wallet, amount, PlayerData::kMaxCurrency);
     };
     within("gold", player.Gold());
     within("gems", player.Gem());
     within("shards", player.Shard());
+    withinOf("stars", StarCount::Get(), StoryStars());
     for (const Powerup& powerup : PowerupData::Instance().Powerups) {
         within(fmt::format("power-up {}", powerup.id), powerup.Amount());
     }
@@ -204,8 +219,9 @@ void Walk::CheckWinPaid(const std::string& step, const Wallets& before) {
     const long long least = std::min(listed, PlayerData::kMaxCurrency - before.gold);
     const long long paid = Now().gold - before.gold;
     if (paid < least) {
-        Fault(step, fmt::format("the battle was won and claimed, and paid {} gold, less than the {} that its level lists",
-                                paid, least));
+        Fault(step,
+              fmt::format("the battle was won and claimed, and paid {} gold, less than the {} that its level lists",
+                          paid, least));
     }
 }
 

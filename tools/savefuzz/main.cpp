@@ -49,6 +49,7 @@ struct Options {
     double seconds = 0;
     std::vector<std::string> keys;
     std::optional<int> only;
+    std::vector<int> picked;  // the sweep's cases to play, in place of the whole sweep
     int jobs = 1;
     std::string samples = SAVE_FUZZ_SAMPLES;
 };
@@ -186,7 +187,9 @@ int Fuzz(const Plan& plan, const Options& options) {
     int played = 0;
     int failed = 0;
     bool soundSaveFailed = false;
-    const int cases = options.cases.value_or(plan.cases.SweepSize());
+    const int cases = options.picked.empty() ? options.cases.value_or(plan.cases.SweepSize())
+                                             : static_cast<int>(options.picked.size());
+    const auto caseAt = [&](int n) { return n == kSoundSave || options.picked.empty() ? n : options.picked.at(n); };
     std::cout << fmt::format("{} keys, a sweep of {} cases, then cases of a few keys at once, seed {}\n",
                              plan.cases.KeyCount(), plan.cases.SweepSize(), options.seed);
     const auto more = [&] { return options.seconds > 0 ? !timeIsUp() : next < cases; };
@@ -194,8 +197,8 @@ int Fuzz(const Plan& plan, const Options& options) {
         // The sound save plays alone and first: when it fails, the walk is at fault, and no case means anything.
         const int width = next == kSoundSave + 1 && played == 0 ? 1 : options.jobs;
         while (more() && std::ssize(running) < width && !(played == 0 && next > kSoundSave)) {
-            const std::string output = fmt::format("{}/case{}.log", folder, next);
-            running.push_back({Spawn(plan, options, next, output), next, output});
+            const std::string output = fmt::format("{}/case{}.log", folder, caseAt(next));
+            running.push_back({Spawn(plan, options, caseAt(next), output), caseAt(next), output});
             ++next;
         }
         int status = 0;
@@ -230,6 +233,8 @@ int main(int argc, char** argv) {
     command.add_option("--keys", options.keys, "Fuzz these keys alone, as K1,K2")->delimiter(',');
     command.add_option("--seconds", options.seconds, "Play cases until this time is up, instead of --cases");
     command.add_option("--case", options.only, "Replay this case alone, in this process, and print its walk");
+    command.add_option("--pick", options.picked, "Play these cases of the sweep alone, as N1,N2, after the sound save")
+        ->delimiter(',');
     command.add_option("--jobs", options.jobs, "Cases played at once")->check(CLI::PositiveNumber);
     command.add_option("--samples", options.samples, "The file of a sample value for each saved key");
     bool list = false;
