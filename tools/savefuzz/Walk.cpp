@@ -45,9 +45,9 @@ const std::vector<Step> kSteps{
     {"technology", Pays::Nothing, {"tap btnTechnology", "wait 1", "tap upgradeButton", "wait 3"}},
     {"challenges", Pays::Nothing, {"tap btnDailyChallenge", "wait 1"}},
     {"tournament", Pays::Nothing, {"open PopupTournament", "wait 2"}},
+    {"level progress", Pays::Nothing, {"open PopupLevelProgress", "wait 1"}},
     // On the chapter map, a full chest is opened and claimed by its video, and then once more where it is still full:
     // ten stars pay one chest, and a count that stays full pays chest after chest.
-    {"level progress", Pays::Nothing, {"open PopupLevelProgress", "wait 1"}},
     {"chest",
      Pays::Chest,
      {"tap btnPlay", "wait 2", "tap btnChest", "press buttonWatch 10", "press btnContinue 60", "wait 3",
