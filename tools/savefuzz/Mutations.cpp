@@ -16,7 +16,10 @@ namespace game {
 namespace {
 
 constexpr long long kTrillion = 1'000'000'000'000;
-constexpr long long kExtremes[] = {0, -1, INT_MIN, INT_MAX, kTrillion};
+// Beyond every table's highest level and amount, and yet small enough to pass a reader that only keeps the
+// formulas from overflowing: a number that the game never gives but may take as it is.
+constexpr long long kBeyondTables = 100'000;
+constexpr long long kExtremes[] = {0, -1, INT_MIN, INT_MAX, kTrillion, kBeyondTables};
 constexpr int kLongList = 5'000;
 constexpr int kFewestKeysAtOnce = 2;
 constexpr int kMostKeysAtOnce = 5;

@@ -14,7 +14,7 @@
 namespace game {
 namespace {
 
-enum class Pays { Nothing, Battle, Gift, Week, Chest };
+enum class Pays { Nothing, Battle, Gift, Week, Chest, Hour, Wheel };
 
 // A command that begins with kMayEnd may find nothing to do even on the sound save: the rest of its step is then
 // skipped.
@@ -32,8 +32,8 @@ const std::vector<Step> kSteps{
     {"ranking", Pays::Nothing, {"tap btnLeaderboard", "wait 1"}},
     {"daily gift", Pays::Gift, {"tap btnDailyGift", "wait 1", "tap boxGifts/box0/button", "wait 3"}},
     {"weekly gifts", Pays::Week, {"tap btnWeekly", "wait 1", "tap btnClamp", "wait 3"}},
-    {"hourly gifts", Pays::Gift, {"tap btnHourGift", "wait 1", "tap hourGift0/rewards/RewardTile0", "wait 3"}},
-    {"wheel", Pays::Gift, {"tap btnLuckyWheel", "wait 1", "tap btnSpin", "wait 8", "tap PopupLuckySpin/btnClose"}},
+    {"hourly gifts", Pays::Hour, {"tap btnHourGift", "wait 1", "tap hourGift0/rewards/RewardTile0", "wait 3"}},
+    {"wheel", Pays::Wheel, {"tap btnLuckyWheel", "wait 1", "tap btnSpin", "wait 8", "tap PopupLuckySpin/btnClose"}},
     {"tasks", Pays::Nothing, {"press btnAchievement 5", "wait 1", "press achievementsImage 5", "wait 1"}},
     {"power-ups", Pays::Gift, {"tap btnBooster", "wait 1", "tap canClaimFreeBooster", "wait 2"}},
     {"shop", Pays::Nothing, {"tap btnShopObj", "wait 1", "tap GoldPackCard0/btnBuy", "wait 2"}},
@@ -58,9 +58,15 @@ const std::vector<Step> kSteps{
       "press btnContinue 60", "wait 3"}},
 };
 
-// The most that a gift can pay at once: the wheel's largest slots, 5000 gold and 100 gems, doubled by its video.
+// The most that a gift whose table is not a file of its own can pay at once, the daily gift's and the power-ups': as
+// much as the wheel's largest slots, doubled by its video.
 constexpr long long kGiftGold = 10'000;
 constexpr long long kGiftGems = 200;
+
+// The wheel pays the slot that it stops at, and its video doubles it; the hour's gifts pay gold up to their largest.
+constexpr char kWheelSlots[] = "Templates/popups/PopupLuckySpin.json";
+constexpr int kWheelVideo = 2;
+constexpr char kHourGifts[] = "Templates/popups/PopupHourGifts.json";
 
 // A chest pays its rare prizes at most, 2000 gold and 50 gems, once for its ten stars.
 constexpr Walk::Wallets kChestBound{2000, 50};
@@ -136,6 +142,17 @@ Walk::Wallets BattleBound(const Resources& resources) {
     return {bound.gold * kClaimWithBonus, bound.gems + kBonusGems};
 }
 
+// The largest of each wallet's prizes in a list of rewards written as "gold_N" or "gem_N", times a rate.
+void RaiseToPrizes(Walk::Wallets& bound, const Json& rewards, int rate) {
+    for (const Json& reward : rewards) {
+        const std::string text = reward.get<std::string>();
+        const std::size_t split = text.rfind('_');
+        const long long amount = std::stoll(text.substr(split + 1)) * rate;
+        if (text.starts_with("gold_")) bound.gold = std::max(bound.gold, amount);
+        if (text.starts_with("gem_")) bound.gems = std::max(bound.gems, amount);
+    }
+}
+
 // The most that the week's gifts can pay for a save that has claimed this many days: the largest cell that the
 // calendar lets it reach.
 Walk::Wallets WeekBound(const Resources& resources, int claimedDays) {
@@ -143,14 +160,22 @@ Walk::Wallets WeekBound(const Resources& resources, int claimedDays) {
     Walk::Wallets bound;
     const int reached = std::min(claimedDays, kDaysInWeek - 1);
     for (int cell = 0; cell <= reached && cell < std::ssize(table["days"]); ++cell) {
-        for (const Json& reward : table["days"][cell]) {
-            const std::string text = reward.get<std::string>();
-            const std::size_t split = text.rfind('_');
-            const long long amount = std::stoll(text.substr(split + 1)) * kWeekVideo;
-            if (text.starts_with("gold_")) bound.gold = std::max(bound.gold, amount);
-            if (text.starts_with("gem_")) bound.gems = std::max(bound.gems, amount);
-        }
+        RaiseToPrizes(bound, table["days"][cell], kWeekVideo);
     }
+    return bound;
+}
+
+Walk::Wallets WheelBound(const Resources& resources) {
+    const Json table = Json::parse(resources.Read(kWheelSlots), nullptr, false);
+    Walk::Wallets bound;
+    for (const Json& slot : table["slots"]) RaiseToPrizes(bound, slot["reward"], kWheelVideo);
+    return bound;
+}
+
+Walk::Wallets HourBound(const Resources& resources) {
+    const Json table = Json::parse(resources.Read(kHourGifts), nullptr, false);
+    Walk::Wallets bound;
+    for (const Json& gift : table["gifts"]) bound.gold = std::max(bound.gold, gift.value("maxValue", 0LL));
     return bound;
 }
 
@@ -313,6 +338,8 @@ std::vector<std::string> Walk::Play() {
         if (step.pays == Pays::Gift) CheckPayout(step.name, before, {kGiftGold, kGiftGems});
         if (step.pays == Pays::Week) CheckPayout(step.name, before, week);
         if (step.pays == Pays::Chest) CheckPayout(step.name, before, kChestBound);
+        if (step.pays == Pays::Hour) CheckPayout(step.name, before, HourBound(playthrough.GetResources()));
+        if (step.pays == Pays::Wheel) CheckPayout(step.name, before, WheelBound(playthrough.GetResources()));
         if (trace_) fmt::print("  after \"{}\": {} gold, {} gems\n", step.name, Now().gold, Now().gems);
         CheckWallets(step.name);
         CloseEverything(step.name);
