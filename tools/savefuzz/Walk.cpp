@@ -54,7 +54,7 @@ const std::vector<Step> kSteps{
       "?tap btnChest", "press buttonWatch 10", "press btnContinue 60", "wait 3"}},
     {"battle",
      Pays::Battle,
-     {"level 3", "press btnUnderstood 5", "autoplay", "press btnJUSTCLAIM 10", "press btnBonusAds 10",
+     {"level 3", "press btnUnderstood 5", "battle", "autoplay", "press btnJUSTCLAIM 10", "press btnBonusAds 10",
       "press btnContinue 60", "wait 3"}},
 };
 
@@ -70,6 +70,12 @@ constexpr char kHourGifts[] = "Templates/popups/PopupHourGifts.json";
 
 // A chest pays its rare prizes at most, 2000 gold and 50 gems, once for its ten stars.
 constexpr Walk::Wallets kChestBound{2000, 50};
+
+// The talents' table, and the effect by which a talent places units on the field when the battle opens.
+constexpr char kTalentTable[] = "Data/TalentData.txt";
+constexpr char kStartAmount[] = "startamount";
+constexpr int kTalentEffects = 3;
+constexpr char kTalentUnlock[] = "TALENT_UNLOCK";
 
 // The level that the walk's battle plays, whose win must pay at least its listed gold: a claim that credits nothing
 // has lost the win.
@@ -123,6 +129,32 @@ long long StoryStars() {
         stars += std::ssize(StoryLevelData::Levels(mode));
     }
     return stars;
+}
+
+// The most units that the player's army can open a battle of the walk's level with: the level's miners, and the units
+// that each talent the save has unlocked places, a talent counted once however many of its unit's slots hold it.
+long long OpeningArmyBound(const Resources& resources, Settings& saved) {
+    const Level* level = StoryLevelData::Find(kBattleLevel, STORYMODE::NORMAL);
+    long long bound = level != nullptr ? level->startMiner : 0;
+    const Json unlocked = Json::parse(saved.GetString(kTalentUnlock), nullptr, false);
+    std::set<long long> ids;
+    if (unlocked.is_object()) {
+        for (const Json& list : unlocked) {
+            if (!list.is_array()) continue;
+            for (const Json& id : list) {
+                if (id.is_number_integer()) ids.insert(id.get<long long>());
+            }
+        }
+    }
+    const Json table = Json::parse(resources.Read(kTalentTable), nullptr, false);
+    for (const Json& talent : table) {
+        if (ids.count(std::stoll(talent.value("id", "0"))) == 0) continue;
+        for (int effect = 1; effect <= kTalentEffects; ++effect) {
+            if (talent.value(fmt::format("effect{}", effect), "") != kStartAmount) continue;
+            bound += std::stoll(talent.value(fmt::format("value{}", effect), "0"));
+        }
+    }
+    return bound;
 }
 
 // The most that a win at any level of the story pays, claimed with its bonus.
@@ -250,6 +282,17 @@ void Walk::CheckWinPaid(const std::string& step, const Wallets& before) {
     }
 }
 
+// The battle opens with no more of the player's units than the level and the unlocked talents place.
+void Walk::CheckOpeningArmy(const std::string& step, const Json& player) {
+    const long long units = std::ssize(player.value("units", Json::array()));
+    if (units > openingArmyBound_) {
+        Fault(step,
+              fmt::format("the battle opened with {} of the player's units, more than the {} that the level and the "
+                          "unlocked talents, each once, can place",
+                          units, openingArmyBound_));
+    }
+}
+
 // Closes each popup by its own close control, and leaves any other scene by its way back, to the camp.
 void Walk::CloseEverything(const std::string& step) {
     int waited = 0;
@@ -309,6 +352,7 @@ std::vector<std::string> Walk::Play() {
     const Wallets week = WeekBound(playthrough.GetResources(), ClaimedDays(saved));
     playthrough.StartOnce();
     battleBound_ = BattleBound(playthrough.GetResources());
+    openingArmyBound_ = OpeningArmyBound(playthrough.GetResources(), saved);
     // What the last run left owing is credited at the start: no more than one reward, a battle's or a gift's.
     const bool keptSound = kept.gold >= 0 && kept.gold <= PlayerData::kMaxCurrency && kept.gems >= 0 &&
                            kept.gems <= PlayerData::kMaxCurrency;
@@ -325,6 +369,7 @@ std::vector<std::string> Walk::Play() {
             const Json answer = interpreter_.Run(command);
             if (trace_) fmt::print("    {}: {}\n", command, answer.dump());
             if (answer.value("result", "") == "WIN") won = true;
+            if (command == "battle" && answer.contains("player")) CheckOpeningArmy(step.name, answer["player"]);
             const bool done = answer.value("ok", false);
             if (mayEnd && !done) break;
             // On the sound save every command of the walk must do what it says: one that finds nothing there would

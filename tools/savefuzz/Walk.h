@@ -27,6 +27,7 @@ public:
 
 private:
     void CheckWallets(const std::string& step);
+    void CheckOpeningArmy(const std::string& step, const Json& player);
     void CheckWinPaid(const std::string& step, const Wallets& before);
     void CheckPayout(const std::string& step, const Wallets& before, const Wallets& bound);
     void CloseEverything(const std::string& step);
@@ -35,6 +36,7 @@ private:
 
     Interpreter& interpreter_;
     Wallets battleBound_;
+    long long openingArmyBound_ = 0;
     bool sound_;
     bool trace_;  // prints each command's answer and the wallets after each step, for a case replayed alone
     std::vector<std::string> faults_;
