@@ -169,6 +169,7 @@ bool Report(const Options& options, const Plan& plan, const Running& run, int st
             std::cout << fmt::format("  exited with {}\n", WEXITSTATUS(status));
         }
         PrintFindings(run.output);
+        std::cout.flush();  // a long run's findings are read while it goes on
     }
     std::remove(run.output.c_str());
     return sound;
