@@ -97,8 +97,11 @@ constexpr int kPatience = 8;  // seconds that a popup may show nothing to tap, w
 constexpr char kTechnologyDefaults[] = "Templates/managers/CharacterData.json";
 const std::regex kCloseControl(
     "(^|/"
-    ")(btnClose|btnX|btnBack|btnNo|buttonNoThanks|btnOk|buttonComfirm|tutorialItem|buttonLose|btnContinue|btnCloseAd)"
+    ")(btnClose|btnX|btnBack|btnNo|buttonNoThanks|btnOk|buttonComfirm|buttonLose|btnContinue|btnCloseAd)"
     "$");
+// A lesson lifts the control that it asks for over its mask, one step after another, and closes once it has ended:
+// the way on is the last control lifted.
+const std::regex kLessonControl("/tutorialMask/");
 const std::regex kOverlayControl("(btnContinue|btnCloseAd)$");
 // Leaving some screens asks first (a running tournament is forfeited): the walk means to leave, so it agrees.
 constexpr char kLeaveWarning[] = "PopupNotificationWarning";
@@ -309,18 +312,21 @@ void Walk::CloseEverything(const std::string& step) {
         const Json screen = interpreter_.Run("ui");
         // What lies over every popup, a reward overlay or an ad's cover, is closed first.
         std::string over;
+        std::string lesson;
         for (const Json& widget : screen["widgets"]) {
             const std::string name = widget["name"];
             if (!widget.value("tappable", false)) continue;
             const bool inPopups = name.find("[PopupManager]") != std::string::npos;
             const bool inTop = inPopups && name.find("/" + top + "/") != std::string::npos;
             if (inTop || (top.empty() && !inPopups)) tappable.push_back(name.substr(name.rfind('/') + 1));
+            if (inTop && std::regex_search(name, kLessonControl)) lesson = name;
             const bool leaving = top == kLeaveWarning && std::regex_search(name, kLeaveControl);
             if (!leaving && !std::regex_search(name, kCloseControl)) continue;
             if (!inPopups && (std::regex_search(name, kOverlayControl) || top.empty())) over = name;
             if (inTop && (leaving || top != kLeaveWarning)) control = name;
         }
         if (!over.empty()) control = over;
+        if (control.empty()) control = lesson;
         if (control.empty() && waited < kPatience) {
             ++waited;
             interpreter_.Run("wait 1");
