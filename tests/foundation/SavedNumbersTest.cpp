@@ -1,6 +1,7 @@
 // The bounds of the saved numbers follow from the tables that give them.
 #include "battle/levels/StoryLevelData.h"
 #include "battle/stats/CharacterData.h"
+#include "foundation/effects/RewardsDue.h"
 #include "foundation/player/PlayerData.h"
 #include "foundation/saving/SavedNumbers.h"
 #include "support/GameTest.h"
@@ -23,6 +24,23 @@ TEST_F(SavedNumbersTest, TheBoundsAreThoseOfTheTables) {
         highestLevels += technologies.HighestTechnologyLevel(kind.technology);
     }
     EXPECT_EQ(highestLevels, PlayerData::kMostTechnologyUpgrades) << "an upgrade gives one level";
+}
+
+// A list owed that comes to more than one list pays is dropped, so nothing in the shop may grant more at once.
+TEST_F(SavedNumbersTest, NoPurchaseGrantsMoreThanOneOwedListPays) {
+    std::vector<std::string> grants;
+    const Json shop = Json::parse(play.GetResources().Read("Templates/popups/ShopManager.json"));
+    for (const Json& pack : shop["goldPacks"]) grants.push_back(pack["reward"]);
+    const Json packs = Json::parse(play.GetResources().Read("Templates/shop/OfferPacks.json"));
+    for (const Json& pack : packs) {
+        for (const Json& reward : pack.value("listReward", Json::array())) grants.push_back(reward);
+    }
+    ASSERT_FALSE(grants.empty());
+    for (const std::string& grant : grants) {
+        const std::optional<GameReward> reward = GameReward::Parse(grant);
+        ASSERT_TRUE(reward) << grant;
+        EXPECT_LE(reward->VALUE, MostOneListPays(reward->TYPE)) << grant;
+    }
 }
 
 // What each of the cloud copy's numbers is held to is what the device reads it within.

@@ -89,6 +89,9 @@ constexpr int kBonusGems = 10;
 // The week's gifts pay the cell of the day that the calendar has reached: one past the days claimed, and no further;
 // its video doubles it.
 constexpr char kWeekGifts[] = "Templates/popups/Popup7day.json";
+constexpr char kShopTemplate[] = "Templates/popups/ShopManager.json";
+constexpr char kOfferPacks[] = "Templates/shop/OfferPacks.json";
+constexpr std::string_view kOwedPrefix = "REWARDS_DUE_";
 constexpr int kDaysInWeek = 7;
 constexpr int kWeekVideo = 2;
 
@@ -204,6 +207,23 @@ Walk::Wallets WheelBound(const Resources& resources) {
     const Json table = Json::parse(resources.Read(kWheelSlots), nullptr, false);
     Walk::Wallets bound;
     for (const Json& slot : table["slots"]) RaiseToPrizes(bound, slot["reward"], kWheelVideo);
+    return bound;
+}
+
+// The lists of rewards that the save holds owing, each of which the start may credit.
+long long OwedLists(const Settings& saved) {
+    return std::ranges::count_if(saved.All(), [](const auto& entry) { return entry.first.starts_with(kOwedPrefix); });
+}
+
+// The most that one purchase in the shop grants: its gold packs, and the packs with lists of rewards.
+Walk::Wallets ShopBound(const Resources& resources) {
+    Walk::Wallets bound;
+    const Json shop = Json::parse(resources.Read(kShopTemplate), nullptr, false);
+    for (const Json& pack : shop["goldPacks"]) RaiseToPrizes(bound, Json::array({pack["reward"]}), 1);
+    const Json packs = Json::parse(resources.Read(kOfferPacks), nullptr, false);
+    for (const Json& pack : packs) {
+        RaiseToPrizes(bound, pack.value("listReward", Json::array()), 1);
+    }
     return bound;
 }
 
@@ -355,16 +375,20 @@ std::vector<std::string> Walk::Play() {
     Playthrough& playthrough = interpreter_.GetPlaythrough();
     Settings& saved = playthrough.GetApp().GetSettings();
     const Wallets kept{saved.GetInt(PlayerData::KEY_GOLD), saved.GetInt(PlayerData::KEY_GEM)};
+    const long long owedLists = OwedLists(saved);
     const Wallets week = WeekBound(playthrough.GetResources(), ClaimedDays(saved));
     playthrough.StartOnce();
     battleBound_ = BattleBound(playthrough.GetResources());
     openingArmyBound_ = OpeningArmyBound(playthrough.GetResources(), saved);
-    // What the last run left owing is credited at the start: no more than one reward, a battle's or a gift's.
+    // What the last run left owing is credited at the start: each list no more than one reward, a battle's, a gift's
+    // or a purchase's, which the overlay was showing.
     const bool keptSound = kept.gold >= 0 && kept.gold <= PlayerData::kMaxCurrency && kept.gems >= 0 &&
                            kept.gems <= PlayerData::kMaxCurrency;
     if (keptSound) {
-        CheckPayout("the start", kept,
-                    {std::max(battleBound_.gold, kGiftGold), std::max(battleBound_.gems, kGiftGems)});
+        const Wallets shop = ShopBound(playthrough.GetResources());
+        const Wallets one{std::max({battleBound_.gold, kGiftGold, shop.gold}),
+                          std::max({battleBound_.gems, kGiftGems, shop.gems})};
+        CheckPayout("the start", kept, {one.gold * std::max(owedLists, 1LL), one.gems * std::max(owedLists, 1LL)});
     }
     for (const Step& step : kSteps) {
         const Wallets before = Now();

@@ -14,12 +14,13 @@
 namespace game {
 namespace {
 
-// What one list can pay of each kind at most, whatever gave it: far beyond the most that any table or pack pays, even
-// multiplied by a video (5 at most) and by the Strength Pack's rate, and short of what would fill a wallet or unlock
-// every skin at once. The largest that the game hands out are 150,000 gold (the shop's last gold pack), 2,000 gems
-// (its last gem pack), 20 shards of the shard currency or of a skin, 8 random power-ups and one star.
-constexpr int kMostGold = 1'000'000;
-constexpr int kMostGems = 10'000;
+// What one list can pay of each kind at most, whatever gave it. Gold and gems: the most that anything hands out at
+// once, the shop's last gold pack and its last gem pack, which no battle's claim reaches even multiplied by a video
+// and the Strength Pack's rate (a test holds the shop's packs to them). The rest lie far beyond the 20 shards of the
+// shard currency or of a skin, the 8 random power-ups and the one star that the most generous give, and short of
+// unlocking every skin at once.
+constexpr int kMostGold = 150'000;
+constexpr int kMostGems = 2'000;
 constexpr int kMostShards = 1'000;
 constexpr int kMostSkinShards = 200;
 constexpr int kMostPowerups = 1'000;
@@ -40,7 +41,9 @@ bool HasKnownIds(const GameReward& reward) {
     }
 }
 
-int MostOf(REWARDTYPE type) {
+}  // namespace
+
+int MostOneListPays(REWARDTYPE type) {
     switch (type) {
         case REWARDTYPE::GOLD: return kMostGold;
         case REWARDTYPE::GEM: return kMostGems;
@@ -53,10 +56,12 @@ int MostOf(REWARDTYPE type) {
     return 0;  // a kind that the game does not know
 }
 
+namespace {
+
 // Whether a reward is one that the game can hand out: a known kind, a positive amount within what the tables pay, and
 // ids that the crediting knows.
 bool CanBeReward(const GameReward& reward) {
-    return reward.VALUE > 0 && reward.VALUE <= MostOf(reward.TYPE) && HasKnownIds(reward);
+    return reward.VALUE > 0 && reward.VALUE <= MostOneListPays(reward.TYPE) && HasKnownIds(reward);
 }
 
 // Why the list cannot be what one reward pays, or null when it can: each entry can be a reward, and what it pays of
@@ -71,7 +76,7 @@ std::optional<std::string> Misfit(const RewardList& rewards) {
         sums[kind] += reward.VALUE;  // each at most a billion, and a list of them far short of overflowing
     }
     for (const auto& [kind, sum] : sums) {
-        if (sum > MostOf(kind))
+        if (sum > MostOneListPays(kind))
             return fmt::format("its rewards of kind {} come to {}, beyond one list", ToInt(kind), sum);
     }
     return std::nullopt;

@@ -33,6 +33,10 @@ inline constexpr RewardsDue kDueFromOverlay{"REWARDS_DUE_OVERLAY"};
 // What a battle pays as its plain claim, from the frame that fixes its result until a way out of its end popup pays.
 inline constexpr RewardsDue kDueFromClaim{"REWARDS_DUE_CLAIM"};
 
+// The most that one list of rewards can pay of a kind, the random power-ups counted with the chosen ones: a list owed
+// that comes to more is damage.
+int MostOneListPays(REWARDTYPE type);
+
 // Whether what is owed must wait: a player logged in to an account has not yet kept the device's copy, which the
 // cloud's may still replace.
 bool DuesWait();
