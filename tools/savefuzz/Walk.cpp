@@ -89,11 +89,13 @@ constexpr int kBonusGems = 10;
 // The week's gifts pay the cell of the day that the calendar has reached: one past the days claimed, and no further;
 // its video doubles it.
 constexpr char kWeekGifts[] = "Templates/popups/Popup7day.json";
+constexpr int kDaysInWeek = 7;
+constexpr int kWeekVideo = 2;
+
+// A list owed at the start may be a purchase that the overlay was showing: the shop's gold packs and reward packs.
 constexpr char kShopTemplate[] = "Templates/popups/ShopManager.json";
 constexpr char kOfferPacks[] = "Templates/shop/OfferPacks.json";
 constexpr std::string_view kOwedPrefix = "REWARDS_DUE_";
-constexpr int kDaysInWeek = 7;
-constexpr int kWeekVideo = 2;
 
 constexpr int kMostCloses = 30;
 constexpr int kPatience = 8;  // seconds that a popup may show nothing to tap, while it animates or pays
